@@ -1,0 +1,43 @@
+#include "platform/AssetFolder.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+
+AssetFolder::AssetFolder(std::filesystem::path root) : m_root(std::move(root)) {}
+
+std::filesystem::path AssetFolder::pathOf(const std::string& file) const {
+    return m_root / file;
+}
+
+Size AssetFolder::sizeOf(const std::string& file) {
+    if (auto it = m_sizes.find(file); it != m_sizes.end()) return it->second;
+    Size size{};
+    if (!readPngSize(pathOf(file), size)) warnOnce(file, "cannot be read as a picture");
+    m_sizes.emplace(file, size);
+    return size;
+}
+
+void AssetFolder::warnOnce(const std::string& file, const std::string& problem) {
+    if (!m_warned.insert(file + '\n' + problem).second) return;
+    std::fprintf(stderr, "stash: warning: %s %s\n", pathOf(file).string().c_str(), problem.c_str());
+}
+
+bool readPngSize(const std::filesystem::path& path, Size& size) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+    static constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(signature.begin(), signature.end(), header.begin())) return false;
+    if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') return false;
+    auto be32 = [&](int at) {
+        return (std::uint32_t(header[at]) << 24) | (std::uint32_t(header[at + 1]) << 16) |
+               (std::uint32_t(header[at + 2]) << 8) | std::uint32_t(header[at + 3]);
+    };
+    std::uint32_t width = be32(16), height = be32(20);
+    if (width == 0 || height == 0 || width > 16384 || height > 16384) return false;
+    size = {float(width), float(height)};
+    return true;
+}

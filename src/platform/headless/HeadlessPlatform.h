@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/AssetFolder.h"
+#include "platform/Director.h"
+#include "platform/DisplayObserver.h"
+#include "platform/Platform.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/headless/MemoryStore.h"
+#include "platform/headless/RecordingAudio.h"
+#include "platform/headless/Trace.h"
+#include "platform/headless/TracingStore.h"
+
+#include <filesystem>
+
+// Everything the game needs to run without a window, a speaker or a phone:
+// the tests and the script runner boot the real game on it. The services are
+// installed for as long as the object lives.
+class HeadlessPlatform final : private DisplayObserver {
+public:
+    // Without a persistent store, values live in memory for this run only.
+    explicit HeadlessPlatform(std::filesystem::path assets, Store* persistent = nullptr);
+    ~HeadlessPlatform() override;
+
+    Director& director() { return m_director; }
+    const Director& director() const { return m_director; }
+    Trace& trace() { return m_trace; }
+    const Trace& trace() const { return m_trace; }
+    HeadlessDevice& device() { return m_device; }
+    // The store as it is, without reporting: for setting up and inspecting.
+    Store& rawStore() { return m_backing; }
+    AssetFolder& assets() { return m_assets; }
+
+private:
+    void screenStarted(const std::string& name) override { m_trace.line("screen " + name); }
+    void popupAdded(const std::string& name, int z) override { m_trace.line("add " + name + " z=" + std::to_string(z)); }
+    void popupRemoved(const std::string& name) override { m_trace.line("remove " + name); }
+    void applicationEnded() override { m_trace.line("quit"); }
+
+    Director m_director;
+    Trace m_trace{m_director};
+    MemoryStore m_memory;
+    Store& m_backing;
+    TracingStore m_store{m_backing, m_trace};
+    RecordingAudio m_audio{m_trace};
+    HeadlessDevice m_device{m_trace};
+    RecordingActivity m_activity{m_trace};
+    AssetFolder m_assets;
+    Platform m_services{m_director, m_store, m_audio, m_device, m_activity, m_assets};
+    PlatformInstallation m_installation{m_services};
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Store.h"
+
+#include <map>
+#include <string>
+
+class MemoryStore final : public Store {
+public:
+    int read(std::string_view key) override {
+        auto it = m_values.find(key);
+        return it == m_values.end() ? 0 : it->second;
+    }
+    void write(std::string_view key, int value) override { m_values.insert_or_assign(std::string(key), value); }
+    int add(std::string_view key, int delta) override {
+        int sum = wrappingAdd(read(key), delta);
+        write(key, sum);
+        return sum;
+    }
+
+private:
+    std::map<std::string, int, std::less<>> m_values;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Application.h"
+#include "platform/Sprite.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <string>
+#include <vector>
+
+// Boots the real game on the headless platform and plays it as a player
+// would: frames, touches, the back key, leaving and coming back.
+class GameHarness {
+public:
+    explicit GameHarness(Store* persistent = nullptr);
+
+    // Saved values as a previous run left them, before boot.
+    void stored(const std::string& key, int value) { m_platform.rawStore().write(key, value); }
+    int value(const std::string& key) { return m_platform.rawStore().read(key); }
+    void language(Language language) { m_platform.device().setLanguage(language); }
+
+    void boot();
+    void frames(int count);
+    // Runs frames until the class is on display; false after the limit.
+    bool runUntil(const std::string& className, int limit = 3000);
+    void tap(Point p);
+    void down(Point p) { m_platform.director().touchDown(p); }
+    void move(Point p) { m_platform.director().touchMove(p); }
+    void up(Point p) { m_platform.director().touchUp(p); }
+    void back() { m_platform.director().backKeyReleased(); }
+    void background() { m_application.applicationDidEnterBackground(); }
+    void foreground() { m_application.applicationWillEnterForeground(); }
+
+    long frame() const { return m_platform.director().framesRun(); }
+    std::string screen() const;
+    bool showing(const std::string& className) const;
+    // Visible sprites (their parents visible too) showing this picture.
+    std::vector<const Sprite*> sprites(const std::string& file) const;
+    const Sprite* sprite(const std::string& file) const;
+    bool visible(const std::string& file) const { return sprite(file) != nullptr; }
+
+    // Trace lines so far, "frame text", and the lines of one kind of event.
+    const std::vector<std::string>& trace() const { return m_platform.trace().lines(); }
+    std::vector<std::string> traceOf(const std::string& prefix) const;
+    bool traced(const std::string& line) const;
+    void clearTrace() { m_platform.trace().clear(); }
+
+    HeadlessPlatform& platform() { return m_platform; }
+    Director& director() { return m_platform.director(); }
+
+private:
+    HeadlessPlatform m_platform;
+    Application m_application;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/Application.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "tools/play/Script.h"
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+
+// Plays a script against the real game on the headless platform, printing
+// the trace as it goes.
+class ScriptRunner {
+public:
+    // Renders the display to a PNG file; false with a reason on failure.
+    using ShotFunction =
+        std::function<bool(const Node& root, AssetFolder& assets, const std::string& file, std::string& error)>;
+
+    ScriptRunner(std::filesystem::path assets, Store* persistent, std::ostream& out, std::ostream& err);
+
+    void setShotFunction(ShotFunction shot) { m_shot = std::move(shot); }
+    // 0: ran to the end or the game quit; 1: a wait ran out or an expect
+    // failed; 2: a bad script.
+    int run(const Script& script);
+    HeadlessPlatform& headless() { return m_platform; }
+
+private:
+    // False when the script must stop with a failure.
+    bool execute(const ScriptCommand& command);
+    bool fail(const ScriptCommand& command, const std::string& message);
+    bool waitFor(const ScriptCommand& command);
+    void dump(const Node& node, int depth);
+
+    HeadlessPlatform m_platform;
+    Application m_application;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    ShotFunction m_shot;
+};
+
+// True when a screen or popup of this class is on display.
+bool isOnDisplay(const Director& director, const std::string& className);

@@ -119,7 +119,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path
         to += journal;
         if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
     }
-    std::fprintf(stderr, "stash: warning: the saved game %s was damaged; it was kept as %s and a new one started\n",
+    std::fprintf(stderr, "stash: warning: %s is not a usable saved game (damaged, or another program's); it was kept as %s and a new one started\n",
                  path.string().c_str(), aside.string().c_str());
 
     db = openDatabase(path, error);

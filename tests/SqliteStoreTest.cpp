@@ -1,0 +1,171 @@
+#include "platform/sqlite/SqliteStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct StoreFile : ::testing::Test {
+    fs::path folder = fs::temp_directory_path() / ("stash-store-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path path = folder / "save.db";
+    void SetUp() override {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::unique_ptr<SqliteStore> open() {
+        std::string error;
+        auto store = SqliteStore::open(path, error);
+        EXPECT_TRUE(store) << error;
+        return store;
+    }
+    std::vector<fs::path> keptAside() {
+        std::vector<fs::path> kept;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().find("save.db.damaged-") == 0) kept.push_back(entry.path());
+        return kept;
+    }
+};
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+TEST_F(StoreFile, ValuesSurviveClosingAndReopening) {
+    {
+        auto store = open();
+        store->write("storycnt", 1);
+        store->write("gameovercnt", -17);
+        EXPECT_EQ(store->add("mystage", 1), 1);
+        EXPECT_EQ(store->add("mystage", 2), 3);
+    }
+    auto store = open();
+    EXPECT_EQ(store->read("storycnt"), 1);
+    EXPECT_EQ(store->read("gameovercnt"), -17);
+    EXPECT_EQ(store->read("mystage"), 3);
+    EXPECT_EQ(store->read("never written"), 0);
+}
+
+TEST_F(StoreFile, AddingWrapsLikeA32BitInteger) {
+    auto store = open();
+    store->write("mystage", 2147483647);
+    EXPECT_EQ(store->add("mystage", 1), -2147483648);
+    EXPECT_EQ(store->add("mystage", -1), 2147483647);
+}
+
+TEST_F(StoreFile, KeysAreDataNeverSql) {
+    auto store = open();
+    const std::string hostile = "x'); DROP TABLE savedata; --";
+    store->write(hostile, 5);
+    store->write("storycnt", 1);
+    EXPECT_EQ(store->read(hostile), 5);
+    EXPECT_EQ(store->read("storycnt"), 1);
+}
+
+TEST_F(StoreFile, ADamagedOrForeignFileIsKeptAsideAndAFreshStoreStarts) {
+    const std::vector<std::pair<const char*, std::string>> damages{
+        {"random bytes", std::string("this is not a database at all\0\x01\x02", 33)},
+        {"a truncated database header", std::string("SQLite format 3\0", 16) + std::string(84, '\x7f')},
+    };
+    for (const auto& [what, bytes] : damages) {
+        SetUp();
+        writeBytes(path, bytes);
+        auto store = open();
+        ASSERT_TRUE(store) << what;
+        store->write("storycnt", 1);
+        EXPECT_EQ(store->read("storycnt"), 1) << what;
+        auto kept = keptAside();
+        ASSERT_EQ(kept.size(), 1u) << what;
+        std::ifstream in(kept[0], std::ios::binary);
+        std::string original((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(original, bytes) << what;
+    }
+}
+
+TEST_F(StoreFile, AnotherProgramsDatabaseIsKeptAsideNotWrittenInto) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE contacts (name TEXT); INSERT INTO contacts VALUES ('x')", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    auto store = open();
+    store->write("storycnt", 1);
+    EXPECT_EQ(store->read("storycnt"), 1);
+    ASSERT_EQ(keptAside().size(), 1u);
+
+    // The other program's file is intact where it was kept.
+    ASSERT_EQ(sqlite3_open(keptAside()[0].string().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "SELECT name FROM contacts", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_NE(sqlite3_exec(db, "SELECT key FROM savedata", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+TEST_F(StoreFile, AStoredValueOfTheWrongTypeReadsZero) {
+    {
+        auto store = open();
+        store->write("mystage", 4);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO savedata VALUES ('text', 'abc'), ('huge', 99999999999); "
+                           "UPDATE savedata SET value = 'x' WHERE key = 'mystage'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    auto store = open();
+    EXPECT_EQ(store->read("text"), 0);
+    EXPECT_EQ(store->read("huge"), 0);
+    EXPECT_EQ(store->add("mystage", 1), 1);
+}
+
+TEST_F(StoreFile, AKilledWriterLeavesOnlyValuesThatWereReallyWritten) {
+    // A child writes an increasing counter into several keys, one after the
+    // other, and is killed mid-loop. Every key must then hold a value from
+    // that sequence and the keys must be at most one step apart.
+    const std::vector<std::string> keys{"a", "b", "c", "d"};
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string error;
+        auto store = SqliteStore::open(path, error);
+        if (!store) ::_exit(3);
+        for (int i = 1;; ++i) {
+            for (const std::string& key : keys) store->write(key, i);
+            if (i == 50 && ::write(ready[1], "x", 1) != 1) ::_exit(4);
+        }
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    ::usleep(100 * 1000);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
+
+    auto store = open();
+    int first = store->read(keys.front());
+    EXPECT_GE(first, 50);
+    for (const std::string& key : keys) {
+        int value = store->read(key);
+        EXPECT_TRUE(value == first || value == first - 1) << key << " = " << value << ", first = " << first;
+    }
+    EXPECT_TRUE(keptAside().empty());
+}

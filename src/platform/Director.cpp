@@ -62,14 +62,14 @@ bool Director::runFrame() {
     if (m_running) {
         // Only the callbacks present when the step begins run in it, in the
         // order they were registered.
-        std::vector<Node*> due;
         m_walk.clear();
         collectInDrawOrder(*m_running, m_walk);
+        m_due.clear();
         for (Node* node : m_walk)
-            if (node->perFrameCallback()) due.push_back(node);
-        std::sort(due.begin(), due.end(),
+            if (node->perFrameCallback()) m_due.push_back(node);
+        std::sort(m_due.begin(), m_due.end(),
                   [](const Node* a, const Node* b) { return a->scheduleOrder() < b->scheduleOrder(); });
-        for (Node* node : due) {
+        for (Node* node : m_due) {
             if (m_ended || m_pending) break;
             if (&node->root() != m_running.get()) continue;
             auto callback = node->perFrameCallback();
@@ -83,7 +83,7 @@ bool Director::runFrame() {
 }
 
 void Director::collectInDrawOrder(Node& node, std::vector<Node*>& out) const {
-    const std::vector<Node*> ordered = node.childrenInDrawOrder();
+    const std::vector<Node*>& ordered = node.childrenInDrawOrder();
     auto firstAbove = std::find_if(ordered.begin(), ordered.end(), [](const Node* c) { return c->z() >= 0; });
     for (auto it = ordered.begin(); it != firstAbove; ++it) collectInDrawOrder(**it, out);
     out.push_back(&node);

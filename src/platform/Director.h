@@ -74,5 +74,7 @@ private:
     Node* m_touchClaimer = nullptr;
     Renderer* m_renderer = nullptr;
     DisplayObserver* m_observer = nullptr;
+    // Reused every frame and dispatch, to keep the frame free of allocations.
     std::vector<Node*> m_walk;
+    std::vector<Node*> m_due;
 };

@@ -36,6 +36,7 @@ void Node::setZ(int z) {
     if (z == m_z) return;
     m_z = z;
     m_arrival = g_nextArrival++;
+    if (m_parent) m_parent->m_drawOrderStale = true;
 }
 
 void Node::setOpacity(int opacity) {
@@ -49,6 +50,7 @@ void Node::adoptChild(std::unique_ptr<Node> child, int z) {
     raw->m_z = z;
     raw->m_arrival = g_nextArrival++;
     m_children.push_back(std::move(child));
+    m_drawOrderStale = true;
     if (raw->isGameClass())
         if (DisplayObserver* observer = displayObserver()) observer->popupAdded(raw->className(), z);
 }
@@ -60,6 +62,7 @@ void Node::removeFromParent() {
     if (it == siblings.end()) return;
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
+    m_parent->m_drawOrderStale = true;
     m_parent = nullptr;
     if (isGameClass())
         if (DisplayObserver* observer = displayObserver()) observer->popupRemoved(className());
@@ -75,14 +78,16 @@ void Node::releaseRemovedNodes() {
     }
 }
 
-std::vector<Node*> Node::childrenInDrawOrder() const {
-    std::vector<Node*> ordered;
-    ordered.reserve(m_children.size());
-    for (const auto& child : m_children) ordered.push_back(child.get());
-    std::sort(ordered.begin(), ordered.end(), [](const Node* a, const Node* b) {
-        return a->m_z != b->m_z ? a->m_z < b->m_z : a->m_arrival < b->m_arrival;
-    });
-    return ordered;
+const std::vector<Node*>& Node::childrenInDrawOrder() const {
+    if (m_drawOrderStale) {
+        m_drawOrder.clear();
+        for (const auto& child : m_children) m_drawOrder.push_back(child.get());
+        std::sort(m_drawOrder.begin(), m_drawOrder.end(), [](const Node* a, const Node* b) {
+            return a->m_z != b->m_z ? a->m_z < b->m_z : a->m_arrival < b->m_arrival;
+        });
+        m_drawOrderStale = false;
+    }
+    return m_drawOrder;
 }
 
 const Node& Node::root() const {

@@ -65,8 +65,9 @@ public:
     void removeFromParent();
     Node* parent() const { return m_parent; }
     const std::vector<std::unique_ptr<Node>>& children() const { return m_children; }
-    // Children sorted by z, equal z in the order they were added.
-    std::vector<Node*> childrenInDrawOrder() const;
+    // Children sorted by z, equal z in the order they were added. Valid
+    // until the children change.
+    const std::vector<Node*>& childrenInDrawOrder() const;
     // The top of this node's tree: the screen it stands on, or itself.
     const Node& root() const;
 
@@ -103,6 +104,8 @@ private:
     bool m_flippedX = false;
     Node* m_parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;
+    mutable std::vector<Node*> m_drawOrder;
+    mutable bool m_drawOrderStale = false;
     std::function<void()> m_perFrame;
     std::uint64_t m_scheduleOrder = 0;
     TouchListener m_touch;

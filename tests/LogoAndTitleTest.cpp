@@ -91,7 +91,9 @@ TEST(IntroScene, TitleZoomsInPausesAndTheStartButtonRises) {
         game.frames(m.frame - static_cast<int>(game.frame()));
         const Sprite* title = game.sprite("Intro/title.png");
         EXPECT_EQ(title != nullptr, m.titleShown) << "frame " << m.frame;
-        if (title) EXPECT_NEAR(title->scale(), m.titleScale, 0.005f) << "frame " << m.frame;
+        if (title) {
+            EXPECT_NEAR(title->scale(), m.titleScale, 0.005f) << "frame " << m.frame;
+        }
         EXPECT_FLOAT_EQ(game.sprite("Button/startbutton.png")->position().y, m.buttonY) << "frame " << m.frame;
     }
     EXPECT_EQ(game.traceOf("effect"),

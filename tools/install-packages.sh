@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsqlite3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-  libmp3lame-dev libpng-dev zlib1g-dev
+  libmp3lame-dev zlib1g-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth
   clang

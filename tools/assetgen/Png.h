@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+struct Colour {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 255;
+    bool operator==(const Colour&) const = default;
+};
+
+// An RGBA picture. Painting uses the game's convention, origin at the bottom
+// left; the rows are kept top first, as the file stores them.
+class Image final {
+public:
+    Image() = default;
+    Image(int width, int height, Colour fill);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    // Outside the picture: transparent black.
+    Colour at(int x, int y) const;
+    void set(int x, int y, Colour colour);
+    // Pixels x .. x + width - 1, y .. y + height - 1, cut to the picture.
+    void fill(int x, int y, int width, int height, Colour colour);
+
+    const std::vector<Colour>& pixels() const { return m_pixels; }
+    std::vector<Colour>& pixels() { return m_pixels; }
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<Colour> m_pixels;  // top row first
+};
+
+// 8-bit RGBA, no interlace: a file every PNG reader takes. The same picture
+// always gives the same bytes.
+bool writePng(const std::filesystem::path& path, const Image& image);
+// Reads back what writePng wrote (8-bit RGBA, unfiltered rows); false for
+// anything else.
+bool readPng(const std::filesystem::path& path, Image& image);

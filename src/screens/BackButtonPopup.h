@@ -1,11 +1,21 @@
 #pragma once
 
+#include "app/PressButtons.h"
+#include "audio/Sound.h"
 #include "platform/Scene.h"
+#include "state/SaveData.h"
 
-#include <memory>
-
+// Asks whether the player wants to leave the game: quit ends it, the close
+// button or the back key go back to the screen beneath.
 class BackButtonPopup final : public Scene {
 public:
-    static std::unique_ptr<BackButtonPopup> createScene() { return buildNode<BackButtonPopup>(); }
-    bool init() { return true; }
+    static std::unique_ptr<BackButtonPopup> createScene();
+    bool init();
+
+private:
+    void backKeyReleased();
+
+    SaveData m_saveData;
+    Sound m_sound;
+    PressButtons m_buttons;
 };

@@ -1,5 +1,6 @@
 #include "tests/support/GameHarness.h"
 
+#include "stages/StageCatalogue.h"
 #include "tools/play/ScriptRunner.h"
 
 #include <algorithm>
@@ -25,12 +26,41 @@ void GameHarness::frames(int count) {
     for (int i = 0; i < count; ++i) m_platform.director().runFrame();
 }
 
+void GameHarness::enterStage(int number) {
+    m_platform.rawStore().write("selectstage", number);
+    m_platform.director().replaceScene(createStage(number));
+    frames(1);
+}
+
+void GameHarness::bootIntoStage(int number) {
+    stored("storycnt", 1);
+    stored("mystage", number);
+    stored("effectsoundonoff", 1);
+    stored("tutorialcnt", 1);
+    boot();
+    enterStage(number);
+}
+
 bool GameHarness::runUntil(const std::string& className, int limit) {
     for (int i = 0; i < limit; ++i) {
         if (showing(className)) return true;
         m_platform.director().runFrame();
     }
     return showing(className);
+}
+
+bool GameHarness::playToStageGrid(int mystage) {
+    stored("storycnt", 1);
+    stored("mystage", mystage);
+    stored("effectsoundonoff", 1);
+    stored("backgroundsoundonoff", 1);
+    boot();
+    if (!runUntil("IntroScene", 71)) return false;
+    frames(99);  // the start button has risen
+    tap({320, 140});
+    if (!runUntil("SelectScene", 38)) return false;
+    frames(8);  // the grid has faded in
+    return true;
 }
 
 void GameHarness::tap(Point p) {

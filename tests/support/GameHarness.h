@@ -20,6 +20,12 @@ public:
 
     void boot();
     void frames(int count);
+    // Puts stage n on display at once, as its entry card would: "selectstage"
+    // names it, and the stage has run its first frame when this returns.
+    void enterStage(int number);
+    // A returning player (stages up to n open, effects on, how-to-play seen)
+    // launches the game and goes straight into stage n.
+    void bootIntoStage(int number);
     // Runs frames until the class is on display; false after the limit.
     bool runUntil(const std::string& className, int limit = 3000);
     void tap(Point p);
@@ -43,6 +49,18 @@ public:
     std::vector<std::string> traceOf(const std::string& prefix) const;
     bool traced(const std::string& line) const;
     void clearTrace() { m_platform.trace().clear(); }
+
+    // A returning player (story seen, stages up to mystage open, sound on)
+    // taps through the title; false unless the grid has faded in.
+    bool playToStageGrid(int mystage);
+
+    // Adds a popup over the running screen the way the game's screens do.
+    template <class T>
+    T* open(std::unique_ptr<T> popup, int z) {
+        popup->setAnchorPoint(0, 0);
+        popup->setPosition(0, 0);
+        return director().runningScene()->addChild(std::move(popup), z);
+    }
 
     HeadlessPlatform& platform() { return m_platform; }
     Director& director() { return m_platform.director(); }

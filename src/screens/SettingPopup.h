@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/PressButtons.h"
+#include "audio/Sound.h"
+#include "platform/Scene.h"
+#include "state/SaveData.h"
+
+class Sprite;
+
+// The settings panel over the stage grid: the music and sound-effect
+// switches, this game's store page and the maker's social page.
+class SettingPopup final : public Scene {
+public:
+    static std::unique_ptr<SettingPopup> createScene();
+    bool init();
+
+private:
+    // Shows both switches as they are stored.
+    void soundFunction();
+    void musicSwitched();
+    void effectsSwitched();
+    void backKeyReleased();
+
+    SaveData m_saveData;
+    Sound m_sound;
+    PressButtons m_buttons;
+    Sprite* m_musicSwitch = nullptr;
+    Sprite* m_effectSwitch = nullptr;
+};

@@ -1,5 +1,6 @@
 // stash-play: runs the real game headless from a script and prints a trace.
 
+#include "platform/sdl/Screenshot.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "tools/play/ScriptRunner.h"
 
@@ -60,5 +61,6 @@ int main(int argc, char** argv) {
         if (!store) return usageError("cannot open the store " + storePath + ": " + error);
     }
     ScriptRunner runner(assets, store.get(), std::cout, std::cerr);
+    runner.setShotFunction(saveScreenshot);
     return runner.run(script);
 }

@@ -1,0 +1,280 @@
+#include "platform/sdl/DesktopGame.h"
+
+#include "platform/Geometry.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/ViewMapping.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <system_error>
+
+namespace {
+
+constexpr const char* kWindowTitle = "Stash";
+constexpr const char* kSaveFile = "save.sqlite";
+constexpr int kBackgroundWaitMs = 250;
+
+// SDL falls back to a driver without a screen when there is no display;
+// those only count when they were asked for by name.
+bool isHeadlessDriver(const char* driver) {
+    const std::string name = driver ? driver : "";
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return !asked || name != asked;
+}
+
+bool isBackKey(SDL_Scancode key) {
+    return key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_BACKSPACE || key == SDL_SCANCODE_AC_BACK;
+}
+
+std::unique_ptr<SqliteStore> openStore(const DesktopOptions& options, std::string& error) {
+    std::filesystem::path folder = options.dataFolder;
+    if (folder.empty()) {
+        char* pref = SDL_GetPrefPath("", "stash");
+        if (!pref) {
+            error = std::string("no folder for the saved game (") + SDL_GetError() + "); choose one with --data DIR";
+            return nullptr;
+        }
+        folder = pref;
+        SDL_free(pref);
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        error = "cannot make the folder " + folder.string() + " for the saved game: " + ec.message();
+        return nullptr;
+    }
+    std::string problem;
+    auto store = SqliteStore::open(folder / kSaveFile, problem);
+    if (!store) error = "cannot keep the saved game in " + folder.string() + ": " + problem;
+    return store;
+}
+
+std::uint64_t now() {
+    return SDL_GetPerformanceCounter();
+}
+
+}  // namespace
+
+SdlSession::SdlSession() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Asked to probe with no display named, the display libraries print
+    // their own complaints; the player gets one line from us instead.
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        m_problem = "no display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return;
+    }
+#endif
+    // Touch screens deliver their first finger as the mouse; mouse presses
+    // must not come back a second time as fingers.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        m_problem = std::string("no display to open the game's window on (") + SDL_GetError() + ")";
+        return;
+    }
+    if (isHeadlessDriver(SDL_GetCurrentVideoDriver())) {
+        m_problem = "no display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
+        return;
+    }
+    // Without sound the game still runs; the sound engine says so once.
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+}
+
+SdlSession::~SdlSession() {
+    SDL_Quit();
+}
+
+std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, std::string& error) {
+    auto session = std::make_unique<SdlSession>();
+    if (!session->problem().empty()) {
+        error = session->problem();
+        return nullptr;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.assets, ec)) {
+        error = "no game pictures and sounds at " + options.assets.string() + " (choose them with --assets DIR)";
+        return nullptr;
+    }
+    auto store = openStore(options, error);
+    if (!store) return nullptr;
+    std::unique_ptr<DesktopGame> game(new DesktopGame(std::move(session), options, std::move(store)));
+    if (!game->openWindow(error)) return nullptr;
+    game->m_application.applicationDidFinishLaunching();
+    // The first screen's pictures decode while the window opens, not in
+    // its first frame.
+    if (const Scene* first = game->m_director.runningScene()) game->m_drawing->warm(*first);
+    game->draw();
+    game->m_clock.restart(now());
+    return game;
+}
+
+DesktopGame::DesktopGame(std::unique_ptr<SdlSession> session, const DesktopOptions& options,
+                         std::unique_ptr<SqliteStore> store)
+    : m_session(std::move(session)),
+      m_assets(options.assets),
+      m_store(std::move(store)),
+      m_device(options.language),
+      m_clock(SDL_GetPerformanceFrequency()) {}
+
+DesktopGame::~DesktopGame() {
+    // Screens go while the services they were built with are still there.
+    m_director.releaseScenes();
+    m_drawing.reset();
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+}
+
+bool DesktopGame::openWindow(std::string& error) {
+    SDL_Rect usable{0, 0, int(kDesignSize.width), int(kDesignSize.height)};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const WindowSize size = firstWindowSize(usable.w, usable.h);
+    m_window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) {
+        error = std::string("cannot open the game's window: ") + SDL_GetError();
+        return false;
+    }
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool softwareAsked = asked && std::string(asked) == "software";
+    if (!softwareAsked) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
+    const bool accelerated = m_renderer != nullptr;
+    if (!m_renderer) {
+        // Straight into the window's pixels: copying them through a texture
+        // first costs as much again as the drawing.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!m_renderer) {
+        error = std::string("cannot draw in the game's window: ") + SDL_GetError();
+        return false;
+    }
+    // Show-all: the whole design area, scaled evenly, strips left black.
+    SDL_RenderSetLogicalSize(m_renderer, int(kDesignSize.width), int(kDesignSize.height));
+    m_drawing = std::make_unique<SdlRenderer>(m_renderer, m_assets);
+    m_drawing->setSmoothScaling(accelerated);
+    return true;
+}
+
+int DesktopGame::run() {
+    while (update()) waitForNextFrame();
+    return 0;
+}
+
+bool DesktopGame::update() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    m_audio.collectLoads();
+    if (m_quit || m_director.hasEnded()) return false;
+    if (m_background) return true;
+
+    const int due = m_clock.framesDue(now());
+    for (int i = 0; i < due && !m_director.hasEnded(); ++i) m_director.runFrame();
+    if (m_director.hasEnded()) return false;
+    if (due > 0 || m_redraw) draw();
+    return true;
+}
+
+void DesktopGame::draw() {
+    m_redraw = false;
+    if (const Scene* running = m_director.runningScene()) m_drawing->drawFrame(*running);
+    SDL_RenderPresent(m_renderer);
+}
+
+void DesktopGame::waitForNextFrame() {
+    int ms = kBackgroundWaitMs;
+    if (!m_background) {
+        const std::uint64_t current = now(), due = m_clock.nextDue();
+        if (current >= due) return;
+        ms = int((due - current) * 1000 / m_clock.ticksPerSecond());
+    }
+    // Under a millisecond the loop comes straight back to meet the frame.
+    // An event that ends the wait is handled at once; merely peeking would
+    // leave SDL's end-of-poll marker in the queue ahead of later events.
+    SDL_Event event;
+    if (ms > 0 && SDL_WaitEventTimeout(&event, ms)) handle(event);
+}
+
+void DesktopGame::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        m_quit = true;
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+        enterBackground();
+        break;
+    case SDL_APP_WILLENTERFOREGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+        enterForeground();
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            enterBackground();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+            enterForeground();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            m_redraw = true;
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button != SDL_BUTTON_LEFT || m_touchHeld) break;
+        if (auto point = touchAt(event.button.x, event.button.y)) {
+            m_touchHeld = true;
+            m_director.touchDown(*point);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (m_touchHeld) m_director.touchMove(heldTouchAt(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT || !m_touchHeld) break;
+        m_touchHeld = false;
+        m_director.touchUp(heldTouchAt(event.button.x, event.button.y));
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) toggleFullscreen();
+        break;
+    case SDL_KEYUP:
+        if (isBackKey(event.key.keysym.scancode)) m_director.backKeyReleased();
+        break;
+    case SDL_LOCALECHANGED:
+        m_device.localeChanged();
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopGame::enterBackground() {
+    if (m_background) return;
+    m_background = true;
+    m_application.applicationDidEnterBackground();
+}
+
+void DesktopGame::enterForeground() {
+    if (!m_background) return;
+    m_background = false;
+    m_application.applicationWillEnterForeground();
+    // The time away is not made up for: the game goes on from the next frame.
+    m_clock.restart(now());
+    m_redraw = true;
+}
+
+void DesktopGame::toggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    m_redraw = true;
+}

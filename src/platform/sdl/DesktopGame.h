@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/Application.h"
+#include "platform/AssetFolder.h"
+#include "platform/Director.h"
+#include "platform/Platform.h"
+#include "platform/sdl/DesktopOptions.h"
+#include "platform/sdl/FrameClock.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sqlite/SqliteStore.h"
+
+#include <memory>
+#include <string>
+
+union SDL_Event;
+struct SDL_Renderer;
+struct SDL_Window;
+class SdlRenderer;
+
+// Starts and stops SDL for as long as it lives.
+class SdlSession {
+public:
+    SdlSession();
+    ~SdlSession();
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    // Empty when there is a display to open a window on, else why not.
+    const std::string& problem() const { return m_problem; }
+
+private:
+    std::string m_problem;
+};
+
+// The game in a desktop window: the window and its renderer, the mouse as
+// the single touch, the back key, background and foreground, sound, the
+// saved game, and sixty logic frames a second.
+class DesktopGame final {
+public:
+    // Opens the window and starts the game; null with the reason on failure
+    // (no display, no asset folder, no place for the saved game).
+    static std::unique_ptr<DesktopGame> open(const DesktopOptions& options, std::string& error);
+    ~DesktopGame();
+    DesktopGame(const DesktopGame&) = delete;
+    DesktopGame& operator=(const DesktopGame&) = delete;
+
+    // Until the window closes or the game quits.
+    int run();
+    // One pass of the loop: the waiting events, the frames that are due and
+    // a drawing if anything ran. False once the game is over.
+    bool update();
+    // Sleeps until the next frame is due, or until an event comes in.
+    void waitForNextFrame();
+    void handle(const SDL_Event& event);
+
+    Director& director() { return m_director; }
+    Store& store() { return *m_store; }
+    SdlAudio& audio() { return m_audio; }
+    SDL_Window* window() const { return m_window; }
+    SDL_Renderer* renderer() const { return m_renderer; }
+    bool inBackground() const { return m_background; }
+
+private:
+    DesktopGame(std::unique_ptr<SdlSession> session, const DesktopOptions& options,
+                std::unique_ptr<SqliteStore> store);
+    bool openWindow(std::string& error);
+    void enterBackground();
+    void enterForeground();
+    void toggleFullscreen();
+    void draw();
+
+    std::unique_ptr<SdlSession> m_session;
+    AssetFolder m_assets;
+    std::unique_ptr<SqliteStore> m_store;
+    Director m_director;
+    SdlAudio m_audio{m_assets};
+    SdlDevice m_device;
+    DesktopActivity m_activity;
+    Platform m_services{m_director, *m_store, m_audio, m_device, m_activity, m_assets};
+    PlatformInstallation m_installation{m_services};
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<SdlRenderer> m_drawing;
+    Application m_application;
+    FrameClock m_clock;
+    bool m_background = false;
+    bool m_quit = false;
+    bool m_redraw = true;
+    bool m_touchHeld = false;
+};

@@ -1,0 +1,35 @@
+#include "platform/sdl/DesktopOptions.h"
+
+#include "platform/sdl/SdlDevice.h"
+
+const char* const kDesktopUsage =
+    "usage: stash [--assets DIR] [--data DIR] [--lang CODE] [--help]\n"
+    "  --assets DIR  the folder with the game's pictures and sounds\n"
+    "  --data DIR    keep the saved game in DIR instead of the user's data folder\n"
+    "  --lang CODE   show the pictures of this language (ko, ja; anything else: the default)\n"
+    "  keys: F11 full screen, Escape or Backspace back\n";
+
+ParsedOptions parseDesktopOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultAssets) {
+    ParsedOptions parsed;
+    parsed.options.assets = defaultAssets;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            parsed.help = true;
+            continue;
+        }
+        if (arg != "--assets" && arg != "--data" && arg != "--lang") {
+            parsed.error = "unknown argument " + arg;
+            return parsed;
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            parsed.error = arg + " needs a value";
+            return parsed;
+        }
+        const std::string& value = args[++i];
+        if (arg == "--assets") parsed.options.assets = value;
+        if (arg == "--data") parsed.options.dataFolder = value;
+        if (arg == "--lang") parsed.options.language = languageOfCode(value);
+    }
+    return parsed;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Device.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// How the desktop game was asked to run.
+struct DesktopOptions {
+    std::filesystem::path assets;
+    std::filesystem::path dataFolder;  // empty: the user's data folder
+    std::optional<Language> language;  // empty: the system's preferred language
+};
+
+struct ParsedOptions {
+    DesktopOptions options;
+    bool help = false;
+    std::string error;  // set: the command line cannot be used
+};
+
+extern const char* const kDesktopUsage;
+
+ParsedOptions parseDesktopOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultAssets);

@@ -1,0 +1,192 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include "platform/AssetFolder.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Enough for the overlapping effects of the busiest stage, with room.
+constexpr int kEffectChannels = 32;
+constexpr int kSampleRate = 44100;
+constexpr int kChunkSize = 1024;
+// SDL_mixer counts music plays, not repeats: -1 loops for ever, 1 plays once.
+constexpr int kMusicForever = -1;
+constexpr int kMusicOnce = 1;
+
+}  // namespace
+
+SdlAudio::SdlAudio(AssetFolder& assets) : m_assets(assets) {
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+        std::fprintf(stderr, "stash: warning: no sound device (%s); the game runs silently\n", SDL_GetError());
+        return;
+    }
+    m_open = true;
+    Mix_Init(MIX_INIT_MP3);
+    Mix_AllocateChannels(kEffectChannels);
+    m_loader = std::thread([this] { loaderLoop(); });
+}
+
+SdlAudio::~SdlAudio() {
+    if (!m_open) return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+        m_queue.clear();
+    }
+    m_wake.notify_all();
+    m_loader.join();
+    collectLoads();
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [file, chunk] : m_effects) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
+    for (auto& [file, music] : m_music) Mix_FreeMusic(static_cast<Mix_Music*>(music));
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+void SdlAudio::loaderLoop() {
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        if (m_stopping) return;
+        Job job = std::move(m_queue.front());
+        m_queue.pop_front();
+        lock.unlock();
+        Loaded loaded = load(job);
+        lock.lock();
+        m_done.push_back(std::move(loaded));
+        m_finished.notify_all();
+    }
+}
+
+SdlAudio::Loaded SdlAudio::load(const Job& job) const {
+    const std::string path = m_assets.pathOf(job.file).string();
+    // Music is opened by its file name, so the name's extension picks the decoder.
+    void* sound = job.kind == Kind::Music ? static_cast<void*>(Mix_LoadMUS(path.c_str()))
+                                          : static_cast<void*>(Mix_LoadWAV(path.c_str()));
+    return {job.kind, job.file, sound, sound ? std::string() : std::string(Mix_GetError())};
+}
+
+void SdlAudio::keep(Loaded loaded) {
+    m_requested.erase({loaded.kind, loaded.file});
+    if (!loaded.sound) m_assets.warnOnce(loaded.file, "cannot be played (" + loaded.error + "); it stays silent");
+    table(loaded.kind).insert_or_assign(loaded.file, loaded.sound);
+}
+
+void SdlAudio::collectLoads() {
+    if (!m_open) return;
+    std::vector<Loaded> done;
+    {
+        std::lock_guard lock(m_mutex);
+        done.swap(m_done);
+    }
+    for (Loaded& loaded : done) keep(std::move(loaded));
+}
+
+void SdlAudio::finishLoads() {
+    if (!m_open) return;
+    {
+        std::unique_lock lock(m_mutex);
+        m_finished.wait(lock, [this] { return m_done.size() >= m_requested.size(); });
+    }
+    collectLoads();
+}
+
+bool SdlAudio::isLoaded(const std::string& file) const {
+    auto loadedIn = [&](const std::map<std::string, void*>& sounds) {
+        auto it = sounds.find(file);
+        return it != sounds.end() && it->second != nullptr;
+    };
+    return loadedIn(m_music) || loadedIn(m_effects);
+}
+
+void SdlAudio::request(Kind kind, const std::string& file) {
+    if (!m_open || table(kind).count(file) || m_requested.count({kind, file})) return;
+    m_requested.emplace(kind, file);
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.push_back({kind, file});
+    }
+    m_wake.notify_one();
+}
+
+void* SdlAudio::sound(Kind kind, const std::string& file) {
+    collectLoads();
+    if (auto it = table(kind).find(file); it != table(kind).end()) return it->second;
+    if (m_requested.count({kind, file})) {
+        auto same = [&](const auto& item) { return item.kind == kind && item.file == file; };
+        std::unique_lock lock(m_mutex);
+        auto queued = std::find_if(m_queue.begin(), m_queue.end(), same);
+        if (queued != m_queue.end()) {
+            // Not started yet: load it here rather than wait for the rest.
+            m_queue.erase(queued);
+        } else {
+            // Being loaded right now: it is only a moment away.
+            m_finished.wait(lock, [&] { return std::any_of(m_done.begin(), m_done.end(), same); });
+            lock.unlock();
+            collectLoads();
+            return table(kind)[file];
+        }
+    }
+    keep(load({kind, file}));
+    return table(kind)[file];
+}
+
+void SdlAudio::preloadMusic(const std::string& file) {
+    request(Kind::Music, file);
+}
+
+void SdlAudio::playMusic(const std::string& file, bool loop) {
+    if (!m_open) return;
+    if (m_state == Music::Playing && m_musicFile == file && m_musicLoops == loop && Mix_PlayingMusic()) return;
+    auto* music = static_cast<Mix_Music*>(sound(Kind::Music, file));
+    Mix_HaltMusic();
+    m_state = Music::Stopped;
+    m_musicFile = file;
+    m_musicLoops = loop;
+    if (!music || Mix_PlayMusic(music, loop ? kMusicForever : kMusicOnce) != 0) return;
+    // SDL_mixer keeps a pause from before the halt; this track starts playing.
+    Mix_ResumeMusic();
+    m_state = Music::Playing;
+}
+
+void SdlAudio::stopMusic() {
+    if (!m_open) return;
+    Mix_HaltMusic();
+    m_state = Music::Stopped;
+}
+
+void SdlAudio::pauseMusic() {
+    if (!m_open || m_state != Music::Playing) return;
+    Mix_PauseMusic();
+    m_state = Music::Paused;
+}
+
+void SdlAudio::resumeMusic() {
+    if (!m_open || m_state != Music::Paused) return;
+    Mix_ResumeMusic();
+    m_state = Music::Playing;
+}
+
+void SdlAudio::preloadEffect(const std::string& file) {
+    request(Kind::Effect, file);
+}
+
+void SdlAudio::playEffect(const std::string& file) {
+    if (!m_open) return;
+    auto* chunk = static_cast<Mix_Chunk*>(sound(Kind::Effect, file));
+    // Every channel busy: the oldest effect gives way to the new one.
+    if (chunk && Mix_PlayChannel(-1, chunk, 0) == -1) {
+        Mix_HaltChannel(Mix_GroupOldest(-1));
+        Mix_PlayChannel(-1, chunk, 0);
+    }
+}
+
+void SdlAudio::stopAllEffects() {
+    if (m_open) Mix_HaltChannel(-1);
+}

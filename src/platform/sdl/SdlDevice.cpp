@@ -1,0 +1,31 @@
+#include "platform/sdl/SdlDevice.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+
+Language languageOfCode(const std::string& code) {
+    const std::string language = code.substr(0, code.find_first_of("-_"));
+    if (language == "ko") return Language::Korean;
+    if (language == "ja") return Language::Japanese;
+    return Language::Other;
+}
+
+SdlDevice::SdlDevice(std::optional<Language> fixed) : m_fixed(fixed), m_system(systemLanguage()) {}
+
+Language SdlDevice::systemLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return Language::Other;
+    const Language language = locales[0].language ? languageOfCode(locales[0].language) : Language::Other;
+    SDL_free(locales);
+    return language;
+}
+
+void SdlDevice::openUrl(const std::string& address) {
+    if (address.rfind("https://", 0) != 0 && address.rfind("http://", 0) != 0) {
+        std::fprintf(stderr, "stash: warning: not opening %s: only web addresses are opened\n", address.c_str());
+        return;
+    }
+    if (SDL_OpenURL(address.c_str()) != 0)
+        std::fprintf(stderr, "stash: warning: cannot open %s: %s\n", address.c_str(), SDL_GetError());
+}

@@ -1,0 +1,166 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "platform/AssetFolder.h"
+#include "platform/Sprite.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+// A picture that cannot be shown still marks its place, loudly.
+constexpr SDL_Color kPlaceholderColour{255, 0, 255, 255};
+// A missing picture has no size of its own; it shows as a square this big.
+constexpr float kPlaceholderSide = 64;
+
+float radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180.0f;
+}
+
+// The design area's y axis points up, SDL's points down.
+SDL_FPoint toScreen(Point design) {
+    return {design.x, kDesignSize.height - design.y};
+}
+
+}  // namespace
+
+Placement placeChild(const Placement& parent, const Node& child) {
+    Placement frame;
+    frame.anchor = toDesign(parent, child.position());
+    const Point anchor = child.anchorPoint();
+    const Size size = child.contentSize();
+    frame.anchorOffset = {anchor.x * size.width, anchor.y * size.height};
+    frame.degrees = parent.degrees + child.rotation();
+    frame.scale = parent.scale * child.scale();
+    if (frame.scale < 0) {
+        frame.scale = -frame.scale;
+        frame.degrees += 180;
+    }
+    return frame;
+}
+
+Point toDesign(const Placement& frame, Point local) {
+    const float x = (local.x - frame.anchorOffset.x) * frame.scale;
+    const float y = (local.y - frame.anchorOffset.y) * frame.scale;
+    // Clockwise on screen with the y axis pointing up.
+    const float c = std::cos(radians(frame.degrees));
+    const float s = std::sin(radians(frame.degrees));
+    return {frame.anchor.x + x * c + y * s, frame.anchor.y - x * s + y * c};
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetFolder& assets) : m_renderer(renderer), m_assets(assets) {}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [file, texture] : m_textures)
+        if (texture) SDL_DestroyTexture(texture);
+}
+
+void SdlRenderer::drawFrame(const Node& root) {
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    drawNode(root, Placement{});
+}
+
+void SdlRenderer::warm(const Node& root) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&root); sprite && !sprite->file().empty())
+        texture(sprite->file());
+    for (const auto& child : root.children()) warm(*child);
+}
+
+void SdlRenderer::drawNode(const Node& node, const Placement& parentFrame) {
+    if (!node.isVisible()) return;
+    const Placement frame = placeChild(parentFrame, node);
+    const std::vector<Node*> ordered = node.childrenInDrawOrder();
+    auto firstAbove = std::find_if(ordered.begin(), ordered.end(), [](const Node* c) { return c->z() >= 0; });
+    for (auto it = ordered.begin(); it != firstAbove; ++it) drawNode(**it, frame);
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) drawSprite(*sprite, frame);
+    for (auto it = firstAbove; it != ordered.end(); ++it) drawNode(**it, frame);
+}
+
+void SdlRenderer::drawSprite(const Sprite& sprite, const Placement& frame) {
+    if (sprite.file().empty() || sprite.opacity() == 0 || frame.scale == 0) return;
+    const Size box = sprite.contentSize();
+    SDL_Texture* picture = texture(sprite.file());
+    if (!picture) {
+        if (box.width > 0 && box.height > 0)
+            drawPlaceholder(frame, {0, 0}, {box.width, box.height}, sprite.opacity());
+        else
+            drawPlaceholder(frame, {-kPlaceholderSide / 2, -kPlaceholderSide / 2},
+                            {kPlaceholderSide / 2, kPlaceholderSide / 2}, sprite.opacity());
+        return;
+    }
+
+    // The part of the picture on show, in its pixels (origin top left),
+    // kept inside the picture so a region running past its edge is cut, not
+    // stretched.
+    int width = 0, height = 0;
+    SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
+    const Rect region = sprite.region().value_or(Rect{0, 0, float(width), float(height)});
+    const int left = std::clamp(int(std::lround(region.x)), 0, width);
+    const int top = std::clamp(int(std::lround(region.y)), 0, height);
+    const int right = std::clamp(int(std::lround(region.x + region.width)), left, width);
+    const int bottom = std::clamp(int(std::lround(region.y + region.height)), top, height);
+    if (right == left || bottom == top || box.width <= 0 || box.height <= 0) return;
+    const SDL_Rect source{left, top, right - left, bottom - top};
+
+    // The same part in the sprite's own space, where the whole region fills
+    // the content box; mirroring turns the box around its middle.
+    const float pointsX = box.width / region.width, pointsY = box.height / region.height;
+    float lowX = (left - region.x) * pointsX, highX = (right - region.x) * pointsX;
+    const float lowY = (region.y + region.height - bottom) * pointsY;
+    const float highY = (region.y + region.height - top) * pointsY;
+    if (sprite.isFlippedX()) {
+        std::tie(lowX, highX) = std::pair(box.width - highX, box.width - lowX);
+    }
+
+    const SDL_FPoint anchor = toScreen(frame.anchor);
+    const float s = frame.scale;
+    const SDL_FRect target{anchor.x + s * (lowX - frame.anchorOffset.x), anchor.y - s * (highY - frame.anchorOffset.y),
+                           s * (highX - lowX), s * (highY - lowY)};
+    SDL_SetTextureScaleMode(picture, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureAlphaMod(picture, Uint8(sprite.opacity()));
+    const SDL_RendererFlip flip = sprite.isFlippedX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    if (frame.degrees == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(m_renderer, picture, &source, &target);
+        return;
+    }
+    // SDL turns the picture about a point given relative to the target's
+    // corner; that point is the anchor.
+    const SDL_FPoint centre{anchor.x - target.x, anchor.y - target.y};
+    SDL_RenderCopyExF(m_renderer, picture, &source, &target, frame.degrees, &centre, flip);
+}
+
+void SdlRenderer::drawPlaceholder(const Placement& frame, Point low, Point high, int opacity) {
+    const SDL_Color colour{kPlaceholderColour.r, kPlaceholderColour.g, kPlaceholderColour.b, Uint8(opacity)};
+    const std::array<Point, 4> corners{{{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}}};
+    std::array<SDL_Vertex, 4> vertices{};
+    for (std::size_t i = 0; i < corners.size(); ++i) vertices[i] = {toScreen(toDesign(frame, corners[i])), colour, {0, 0}};
+    static constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), int(vertices.size()), kTriangles.data(),
+                       int(kTriangles.size()));
+}
+
+SDL_Texture* SdlRenderer::texture(const std::string& file) {
+    if (auto it = m_textures.find(file); it != m_textures.end()) return it->second;
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* surface = IMG_Load(m_assets.pathOf(file).string().c_str())) {
+        texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+        SDL_FreeSurface(surface);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    // A file whose size could not be read was reported when the sprite was
+    // made; only a picture that looked sound but would not decode is news.
+    const Size size = m_assets.sizeOf(file);
+    if (!texture && size.width > 0 && size.height > 0)
+        m_assets.warnOnce(file, std::string("cannot be decoded: ") + IMG_GetError());
+    m_textures.emplace(file, texture);
+    return texture;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "platform/Renderer.h"
+
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+class AssetFolder;
+class Node;
+class Sprite;
+
+// Where a node's own frame lies on the design area: the point its anchor
+// lands on, its total clockwise turn and its total scale. A child's frame is
+// its parent's frame applied to the child's position, with the turns summed
+// and the scales multiplied; that is exact because every scale in the game
+// is uniform (a negative scale counts as half a turn more).
+struct Placement {
+    Point anchor;        // where the anchor lands, design points, origin bottom left
+    Point anchorOffset;  // the anchor in the node's own space (anchor x content size)
+    float degrees = 0;   // clockwise
+    float scale = 1;     // never negative
+};
+
+// The frame of a node placed in its parent's space, whose origin is the
+// parent's bottom-left corner.
+Placement placeChild(const Placement& parent, const Node& child);
+// A point of the node's own space on the design area.
+Point toDesign(const Placement& frame, Point local);
+
+// Draws the display tree with an SDL renderer whose logical size is the
+// 640 x 1136 design area. Each picture is decoded once, on first use, and
+// kept for the renderer's lifetime; a picture that cannot be decoded draws
+// as a placeholder (and is reported once through the asset folder).
+class SdlRenderer final : public Renderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, AssetFolder& assets);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Clears to black and draws the tree; presenting is the caller's.
+    void drawFrame(const Node& root) override;
+    // Decodes the pictures of a tree now, so its first frame draws quickly.
+    void warm(const Node& root);
+    // Smooth scaling for the window, exact pixels for shots.
+    void setSmoothScaling(bool smooth) { m_smooth = smooth; }
+
+private:
+    void drawNode(const Node& node, const Placement& parentFrame);
+    void drawSprite(const Sprite& sprite, const Placement& frame);
+    // Fills a box of the node's own space with the placeholder colour.
+    void drawPlaceholder(const Placement& frame, Point low, Point high, int opacity);
+    // Null when the picture cannot be decoded.
+    SDL_Texture* texture(const std::string& file);
+
+    SDL_Renderer* m_renderer;
+    AssetFolder& m_assets;
+    bool m_smooth = false;
+    std::unordered_map<std::string, SDL_Texture*> m_textures;
+};

@@ -1,0 +1,270 @@
+#include "platform/Scene.h"
+#include "platform/sdl/DesktopGame.h"
+#include "platform/sdl/DesktopOptions.h"
+#include "tests/sdl/SdlFixtures.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A screen that writes down every touch and back key it gets.
+class InputRecorder final : public Scene {
+public:
+    InputRecorder() {
+        setTouchListener({[this](Point p) { return note("down", p), true; },
+                          [this](Point p) { note("move", p); },
+                          [this](Point p) { note("up", p); }});
+        setBackKeyListener([this] { events.push_back("back"); });
+    }
+    std::vector<std::string> events;
+
+private:
+    void note(const char* kind, Point p) {
+        events.push_back(std::string(kind) + " " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+    }
+};
+
+class DesktopGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        DesktopOptions options;
+        options.assets = m_assets.path();
+        options.dataFolder = m_data.path();
+        std::string error;
+        m_game = DesktopGame::open(options, error);
+        ASSERT_TRUE(m_game) << error;
+        auto recorder = std::make_unique<InputRecorder>();
+        m_recorder = recorder.get();
+        m_game->director().replaceScene(std::move(recorder));
+        runFrames(1);
+    }
+
+    // Real time: the game keeps its own pace of sixty frames a second.
+    void runFrames(long count) {
+        const long until = m_game->director().framesRun() + count;
+        while (m_game->director().framesRun() < until) {
+            ASSERT_TRUE(m_game->update());
+            m_game->waitForNextFrame();
+        }
+    }
+    void push(SDL_Event event) {
+        event.common.timestamp = SDL_GetTicks();
+        SDL_PushEvent(&event);
+        m_game->update();
+    }
+    void window(SDL_WindowEventID id, int data1 = 0, int data2 = 0) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = SDL_GetWindowID(m_game->window());
+        event.window.event = id;
+        event.window.data1 = data1, event.window.data2 = data2;
+        push(event);
+    }
+    void mouse(Uint32 type, float designX, float designY, Uint8 button = SDL_BUTTON_LEFT) {
+        int x = 0, y = 0;
+        windowPoint(designX, designY, x, y);
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.windowID = SDL_GetWindowID(m_game->window());
+            event.motion.x = x, event.motion.y = y;
+            event.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            event.button.windowID = SDL_GetWindowID(m_game->window());
+            event.button.button = button;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = x, event.button.y = y;
+        }
+        push(event);
+    }
+    // Where a design point lies in the window (may be in a strip or outside).
+    void windowPoint(float designX, float designY, int& x, int& y) {
+        SDL_RenderLogicalToWindow(m_game->renderer(), designX, kDesignSize.height - designY - 0.5f, &x, &y);
+    }
+    void key(Uint32 type, SDL_Scancode code) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = SDL_GetWindowID(m_game->window());
+        event.key.keysym.scancode = code;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        push(event);
+    }
+
+    TempFolder m_assets{"stash-desktop-assets"};
+    TempFolder m_data{"stash-desktop-data"};
+    std::unique_ptr<DesktopGame> m_game;
+    InputRecorder* m_recorder = nullptr;
+};
+
+TEST_F(DesktopGameTest, LeftMouseIsTheSingleTouchAndPressesInAStripAreNone) {
+    // A wide window: strips left and right of the design area.
+    SDL_SetWindowSize(m_game->window(), 1000, 700);
+    window(SDL_WINDOWEVENT_SIZE_CHANGED, 1000, 700);
+    runFrames(1);
+
+    mouse(SDL_MOUSEBUTTONDOWN, -30, 500);  // the left strip
+    mouse(SDL_MOUSEBUTTONUP, -30, 500);
+    mouse(SDL_MOUSEBUTTONDOWN, 320, 568, SDL_BUTTON_RIGHT);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.x = 0.5f, finger.tfinger.y = 0.5f;
+    push(finger);
+    EXPECT_TRUE(m_recorder->events.empty());
+
+    // Held, dragged into the strip and let go there: still one whole touch,
+    // kept on the design area's edge.
+    mouse(SDL_MOUSEBUTTONDOWN, 320, 568);
+    mouse(SDL_MOUSEMOTION, 330, 560);
+    mouse(SDL_MOUSEMOTION, 700, 560);
+    mouse(SDL_MOUSEBUTTONUP, 700, 560);
+    ASSERT_EQ(m_recorder->events.size(), 4u);
+    const std::vector<std::string> seen = m_recorder->events;
+    EXPECT_EQ(seen[0].substr(0, 5), "down ");
+    EXPECT_NEAR(std::stoi(seen[0].substr(5)), 320, 2);
+    EXPECT_EQ(seen[2].substr(0, 9), "move 640,");
+    EXPECT_EQ(seen[3].substr(0, 7), "up 640,");
+}
+
+TEST_F(DesktopGameTest, EscapeBackspaceAndPhoneBackAreBackKeyReleases) {
+    key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(m_recorder->events.empty());
+    for (SDL_Scancode code : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_AC_BACK, SDL_SCANCODE_A})
+        key(SDL_KEYUP, code);
+    EXPECT_EQ(m_recorder->events, (std::vector<std::string>{"back", "back", "back"}));
+}
+
+TEST_F(DesktopGameTest, HiddenWindowRunsNoFramesAndComesBackWithoutABurst) {
+    struct Away {
+        const char* name;
+        Uint32 leaveType;
+        SDL_WindowEventID leave;
+        Uint32 returnType;
+        SDL_WindowEventID back;
+    };
+    const std::vector<Away> cases{
+        {"hidden and shown", SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN},
+        {"minimised and restored", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT,
+         SDL_WINDOWEVENT_RESTORED},
+        {"phone app lifecycle", SDL_APP_DIDENTERBACKGROUND, SDL_WINDOWEVENT_NONE, SDL_APP_DIDENTERFOREGROUND,
+         SDL_WINDOWEVENT_NONE},
+    };
+    for (const Away& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto send = [&](Uint32 type, SDL_WindowEventID id) {
+            if (type == SDL_WINDOWEVENT) return window(id);
+            SDL_Event event{};
+            event.type = type;
+            push(event);
+        };
+        send(c.leaveType, c.leave);
+        EXPECT_TRUE(m_game->inBackground());
+        const long before = m_game->director().framesRun();
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(m_game->update());
+            m_game->waitForNextFrame();
+        }
+        EXPECT_EQ(m_game->director().framesRun(), before);
+        // A quarter of a second away is not made up for on return.
+        SDL_Delay(250);
+        send(c.returnType, c.back);
+        EXPECT_FALSE(m_game->inBackground());
+        EXPECT_LE(m_game->director().framesRun() - before, 1);
+        runFrames(2);
+    }
+}
+
+TEST_F(DesktopGameTest, ClosingTheWindowOrQuittingTheGameEndsTheLoop) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(m_game->update());
+}
+
+TEST_F(DesktopGameTest, GameThatQuitsEndsTheLoop) {
+    m_game->director().end();
+    EXPECT_FALSE(m_game->update());
+}
+
+TEST_F(DesktopGameTest, FullScreenKeyTogglesAndTheGameGoesOn) {
+    key(SDL_KEYDOWN, SDL_SCANCODE_F11);
+    runFrames(2);
+    key(SDL_KEYDOWN, SDL_SCANCODE_F11);
+    runFrames(2);
+    EXPECT_TRUE(m_recorder->events.empty());
+}
+
+TEST(DesktopProgramTest, WithoutADisplayItSaysSoInOneLineAndFails) {
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + STASH_BINARY +
+                                " --data /nonexistent/never 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);) output += buffer;
+    const int status = pclose(pipe);
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    EXPECT_NE(output.find("no display"), std::string::npos) << output;
+}
+
+TEST(DesktopOptionsTest, CommandLineChoosesFoldersAndLanguage) {
+    struct OptionCase {
+        std::vector<std::string> args;
+        std::string error;
+        bool help;
+        std::optional<Language> language;
+    };
+    const std::vector<OptionCase> cases{
+        {{}, "", false, std::nullopt},
+        {{"--help"}, "", true, std::nullopt},
+        {{"--lang", "ko"}, "", false, Language::Korean},
+        {{"--lang", "ja_JP"}, "", false, Language::Japanese},
+        {{"--lang", "zh"}, "", false, Language::Other},
+        {{"--lang"}, "--lang needs a value", false, std::nullopt},
+        {{"--data", ""}, "--data needs a value", false, std::nullopt},
+        {{"--script", "x"}, "unknown argument --script", false, std::nullopt},
+    };
+    for (const OptionCase& c : cases) {
+        const ParsedOptions parsed = parseDesktopOptions(c.args, "pack");
+        EXPECT_EQ(parsed.error, c.error);
+        EXPECT_EQ(parsed.help, c.help);
+        EXPECT_EQ(parsed.options.language, c.language);
+    }
+    const ParsedOptions folders = parseDesktopOptions({"--assets", "art", "--data", "saves"}, "pack");
+    EXPECT_EQ(folders.options.assets, "art");
+    EXPECT_EQ(folders.options.dataFolder, "saves");
+    EXPECT_EQ(parseDesktopOptions({}, "pack").options.assets, "pack");
+}
+
+TEST(DesktopDeviceTest, LanguageComesFromTheSystemsPreferredLocale) {
+    struct LocaleCase {
+        const char* locale;
+        Language language;
+    };
+    // SDL reads the language lists of LANG and LANGUAGE.
+    const char* saved = std::getenv("LANG");
+    const std::string keep = saved ? saved : "";
+    unsetenv("LANGUAGE");
+    for (const LocaleCase c : std::vector<LocaleCase>{{"ko_KR.UTF-8", Language::Korean},
+                                                       {"ja_JP.UTF-8", Language::Japanese},
+                                                       {"zh_CN.UTF-8", Language::Other},
+                                                       {"C", Language::Other}}) {
+        setenv("LANG", c.locale, 1);
+        EXPECT_EQ(SdlDevice::systemLanguage(), c.language) << c.locale;
+        SdlDevice fixed(Language::Japanese);
+        EXPECT_EQ(fixed.language(), Language::Japanese);
+    }
+    if (saved)
+        setenv("LANG", keep.c_str(), 1);
+    else
+        unsetenv("LANG");
+}
+
+}  // namespace

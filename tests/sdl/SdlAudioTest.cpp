@@ -1,0 +1,158 @@
+#include "platform/AssetFolder.h"
+#include "platform/sdl/SdlAudio.h"
+#include "tests/sdl/SdlFixtures.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// A mono 16-bit tone of the given length, as a WAV file.
+void writeTone(const std::filesystem::path& file, double seconds) {
+    std::filesystem::create_directories(file.parent_path());
+    constexpr std::uint32_t kRate = 22050;
+    const auto samples = std::uint32_t(seconds * kRate);
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + samples * 2);
+    out << "WAVEfmt ";
+    u32(16), u16(1), u16(1), u32(kRate), u32(kRate * 2), u16(2), u16(16);
+    out << "data";
+    u32(samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i) u16(std::uint16_t(std::int16_t(6000 * std::sin(i * 0.06))));
+}
+
+int countLines(const std::string& text, const std::string& word) {
+    std::istringstream lines(text);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) count += line.find(word) != std::string::npos;
+    return count;
+}
+
+class SdlAudioTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        s_folder = new TempFolder("stash-audio");
+        writeTone(s_folder->path() / "Sound/title.wav", 3.0);
+        writeTone(s_folder->path() / "Sound/ending.wav", 0.2);
+        for (int i = 0; i < 20; ++i) writeTone(s_folder->path() / ("Sound/effect" + std::to_string(i) + ".wav"), 1.5);
+    }
+    static void TearDownTestSuite() { delete s_folder; }
+    void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError(); }
+    void TearDown() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+
+    static TempFolder* s_folder;
+    AssetFolder m_assets{s_folder->path()};
+};
+
+TempFolder* SdlAudioTest::s_folder = nullptr;
+
+TEST_F(SdlAudioTest, PreloadReallyLoadsBothKinds) {
+    SdlAudio audio(m_assets);
+    ASSERT_TRUE(audio.hasDevice());
+    audio.preloadMusic("Sound/title.wav");
+    for (int i = 0; i < 20; ++i) audio.preloadEffect("Sound/effect" + std::to_string(i) + ".wav");
+    audio.finishLoads();
+    EXPECT_TRUE(audio.isLoaded("Sound/title.wav"));
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(audio.isLoaded("Sound/effect" + std::to_string(i) + ".wav")) << i;
+}
+
+TEST_F(SdlAudioTest, OverlappingEffectsAllSoundUntilStopped) {
+    SdlAudio audio(m_assets);
+    for (int i = 0; i < 20; ++i) audio.preloadEffect("Sound/effect" + std::to_string(i) + ".wav");
+    // Played while the loader may still be at work: each is taken over or
+    // waited for, none is lost.
+    for (int i = 0; i < 20; ++i) audio.playEffect("Sound/effect" + std::to_string(i) + ".wav");
+    EXPECT_EQ(Mix_Playing(-1), 20);
+    audio.stopAllEffects();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(SdlAudioTest, TitleTrackAskedForAgainGoesOnPlaying) {
+    SdlAudio audio(m_assets);
+    audio.playMusic("Sound/title.wav", true);
+    SDL_Delay(400);
+    audio.playMusic("Sound/title.wav", true);
+    EXPECT_EQ(audio.musicState(), SdlAudio::Music::Playing);
+    Mix_Music* playing = nullptr;  // the position of whatever is on the music channel
+    EXPECT_GT(Mix_GetMusicPosition(playing), 0.2);
+    // Another track, or the same one played once, starts afresh.
+    audio.playMusic("Sound/title.wav", false);
+    EXPECT_LT(Mix_GetMusicPosition(playing), 0.2);
+}
+
+TEST_F(SdlAudioTest, MusicControlsFollowTheirOwnState) {
+    struct Step {
+        const char* name;
+        void (*act)(SdlAudio&);
+        SdlAudio::Music state;
+        bool mixerPlaying;
+    };
+    const std::vector<Step> steps{
+        {"pause with nothing playing", [](SdlAudio& a) { a.pauseMusic(); }, SdlAudio::Music::Stopped, false},
+        {"resume with nothing paused", [](SdlAudio& a) { a.resumeMusic(); }, SdlAudio::Music::Stopped, false},
+        {"play", [](SdlAudio& a) { a.playMusic("Sound/title.wav", true); }, SdlAudio::Music::Playing, true},
+        {"pause", [](SdlAudio& a) { a.pauseMusic(); }, SdlAudio::Music::Paused, true},
+        {"stop while paused", [](SdlAudio& a) { a.stopMusic(); }, SdlAudio::Music::Stopped, false},
+        {"resume after the stop", [](SdlAudio& a) { a.resumeMusic(); }, SdlAudio::Music::Stopped, false},
+        // The mixer's pause from before the stop does not silence a new track.
+        {"play again", [](SdlAudio& a) { a.playMusic("Sound/ending.wav", false); }, SdlAudio::Music::Playing, true},
+    };
+    SdlAudio audio(m_assets);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act(audio);
+        EXPECT_EQ(audio.musicState(), step.state);
+        EXPECT_EQ(Mix_PlayingMusic() == 1, step.mixerPlaying);
+    }
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+}
+
+TEST_F(SdlAudioTest, MissingFileIsSilentWithOneWarning) {
+    ::testing::internal::CaptureStderr();
+    {
+        SdlAudio audio(m_assets);
+        audio.preloadEffect("Sound/nothere.mp3");
+        audio.finishLoads();
+        audio.playEffect("Sound/nothere.mp3");
+        audio.playEffect("Sound/nothere.mp3");
+        audio.playMusic("Sound/nomusic.mp3", true);
+        audio.playMusic("Sound/nomusic.mp3", true);
+        EXPECT_EQ(Mix_Playing(-1), 0);
+        EXPECT_EQ(audio.musicState(), SdlAudio::Music::Stopped);
+    }
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countLines(warnings, "nothere.mp3"), 1) << warnings;
+    EXPECT_EQ(countLines(warnings, "nomusic.mp3"), 1) << warnings;
+}
+
+TEST(SdlAudioWithoutDeviceTest, GameRunsSilentlyAfterOneWarning) {
+    TempFolder folder("stash-silent");
+    AssetFolder assets(folder.path());
+    ::testing::internal::CaptureStderr();
+    {
+        // SDL's audio was never started: there is no device to play on.
+        SdlAudio audio(assets);
+        EXPECT_FALSE(audio.hasDevice());
+        audio.preloadEffect("Sound/hit.mp3");
+        audio.playEffect("Sound/hit.mp3");
+        audio.playMusic("Sound/backmainandroid.mp3", true);
+        audio.pauseMusic();
+        audio.stopAllEffects();
+        audio.collectLoads();
+    }
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countLines(warnings, "warning"), 1) << warnings;
+    EXPECT_EQ(countLines(warnings, "no sound device"), 1) << warnings;
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "tests/sdl/SdlFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+// Pictures whose halves or quarters differ, so a mirror, a turn or a cut
+// shows in the colours where they land.
+class SdlRendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_folder = new TempFolder("stash-renderer");
+        const auto& dir = s_folder->path();
+        // 40 x 20: left half red, right half blue.
+        writePicture(dir / "halves.png", 40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
+        writePicture(dir / "white.png", 20, 20, [](int, int) { return kWhite; });
+        writePicture(dir / "red.png", 10, 10, [](int, int) { return kRed; });
+        writePicture(dir / "blue.png", 10, 10, [](int, int) { return kBlue; });
+        // 20 x 20 quarters: red top left, green top right, blue bottom left,
+        // white bottom right.
+        writePicture(dir / "quarters.png", 20, 20, [](int x, int y) {
+            if (y < 10) return x < 10 ? kRed : kGreen;
+            return x < 10 ? kBlue : kWhite;
+        });
+        // A sound header (30 x 30) over a body that does not decode.
+        std::ifstream sound(dir / "white.png", std::ios::binary);
+        std::string header(33, '\0');
+        sound.read(header.data(), header.size());
+        header[19] = 30, header[23] = 30;
+        std::ofstream(dir / "broken.png", std::ios::binary) << header << "not a picture";
+    }
+    static void TearDownTestSuite() { delete s_folder; }
+
+    SdlRendererTest() : m_platform(s_folder->path()) {}
+
+    Sprite* add(Node& parent, const std::string& file, Point position, Point anchor = {0.5f, 0.5f}, int z = 0) {
+        Sprite* sprite = parent.addChild(Sprite::create(file), z);
+        sprite->setPosition(position);
+        sprite->setAnchorPoint(anchor.x, anchor.y);
+        return sprite;
+    }
+    DrawnFrame draw() { return DrawnFrame(m_scene, m_platform.assets()); }
+
+    static TempFolder* s_folder;
+    HeadlessPlatform m_platform;
+    Scene m_scene;
+};
+
+TempFolder* SdlRendererTest::s_folder = nullptr;
+
+struct Sample {
+    Point at;
+    Colour colour;
+};
+
+void expectColours(const DrawnFrame& frame, const std::vector<Sample>& samples) {
+    for (const Sample& sample : samples)
+        EXPECT_EQ(frame.at(sample.at.x, sample.at.y), sample.colour) << "at " << sample.at.x << "," << sample.at.y;
+}
+
+struct PlacementCase {
+    const char* name;
+    std::function<void(Sprite&)> arrange;
+    std::vector<Sample> samples;
+};
+
+TEST_F(SdlRendererTest, SpriteLandsWhereItsAnchorScaleTurnAndMirrorPutIt) {
+    const std::vector<PlacementCase> cases{
+        {"bottom-left anchor",
+         [](Sprite& s) { s.setPosition(100, 100), s.setAnchorPoint(0, 0); },
+         {{{110, 110}, kRed}, {{130, 110}, kBlue}, {{99, 110}, kBlack}, {{110, 121}, kBlack}}},
+        {"top-right anchor",
+         [](Sprite& s) { s.setPosition(100, 100), s.setAnchorPoint(1, 1); },
+         {{{70, 90}, kRed}, {{90, 90}, kBlue}, {{101, 90}, kBlack}, {{70, 79}, kBlack}}},
+        {"centre anchor at twice the size",
+         [](Sprite& s) { s.setPosition(320, 568), s.setScale(2); },
+         {{{282, 550}, kRed}, {{358, 586}, kBlue}, {{278, 568}, kBlack}, {{320, 590}, kBlack}}},
+        {"mirrored",
+         [](Sprite& s) { s.setPosition(100, 100), s.setAnchorPoint(0, 0), s.setFlippedX(true); },
+         {{{110, 110}, kBlue}, {{130, 110}, kRed}}},
+        {"quarter turn about the centre: the left half goes on top",
+         [](Sprite& s) { s.setPosition(320, 568), s.setRotation(90); },
+         {{{320, 585}, kRed}, {{320, 550}, kBlue}, {{335, 568}, kBlack}}},
+        {"quarter turn about the bottom-left corner",
+         [](Sprite& s) { s.setPosition(100, 100), s.setAnchorPoint(0, 0), s.setRotation(90); },
+         {{{110, 95}, kRed}, {{110, 65}, kBlue}, {{110, 105}, kBlack}, {{130, 95}, kBlack}}},
+        {"half turn mirrored looks like upside down only",
+         [](Sprite& s) { s.setPosition(320, 568), s.setRotation(180), s.setFlippedX(true); },
+         {{{305, 568}, kRed}, {{335, 568}, kBlue}}},
+        {"negative scale is a half turn",
+         [](Sprite& s) { s.setPosition(320, 568), s.setScale(-1); },
+         {{{305, 568}, kBlue}, {{335, 568}, kRed}}},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        Sprite* sprite = scene.addChild(Sprite::create("halves.png"));
+        c.arrange(*sprite);
+        expectColours(DrawnFrame(scene, m_platform.assets()), c.samples);
+    }
+}
+
+TEST_F(SdlRendererTest, OpacityBlendsOverWhatIsBeneath) {
+    add(m_scene, "white.png", {100, 100})->setOpacity(128);
+    add(m_scene, "white.png", {200, 100})->setOpacity(0);
+    DrawnFrame frame = draw();
+    EXPECT_NEAR(frame.redAt(100, 100), 128, 1);
+    EXPECT_EQ(frame.at(200, 100), kBlack);
+}
+
+TEST_F(SdlRendererTest, RegionShowsOnlyItsPartOfThePicture) {
+    struct RegionCase {
+        const char* name;
+        Rect region;
+        bool mirrored;
+        std::vector<Sample> samples;
+    };
+    const std::vector<RegionCase> cases{
+        {"top-right quarter", {10, 0, 10, 10}, false, {{{205, 205}, kGreen}, {{212, 205}, kBlack}}},
+        {"bottom half", {0, 10, 20, 10}, false, {{{205, 205}, kBlue}, {{215, 205}, kWhite}, {{205, 212}, kBlack}}},
+        // A bar growing past the picture's edge shows the picture, unstretched.
+        {"past the right edge", {10, 0, 20, 10}, false, {{{205, 205}, kGreen}, {{215, 205}, kBlack}}},
+        {"nothing yet", {0, 0, 0, 10}, false, {{{200, 205}, kBlack}}},
+        {"top half mirrored", {0, 0, 20, 10}, true, {{{205, 205}, kGreen}, {{215, 205}, kRed}}},
+    };
+    for (const RegionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        Sprite* sprite = scene.addChild(Sprite::create("quarters.png", c.region));
+        sprite->setAnchorPoint(0, 0);
+        sprite->setPosition(200, 200);
+        sprite->setFlippedX(c.mirrored);
+        expectColours(DrawnFrame(scene, m_platform.assets()), c.samples);
+    }
+}
+
+TEST_F(SdlRendererTest, ChildrenStandInTheirParentsSpace) {
+    // Unturned: the child sits on its parent's bottom-left corner.
+    Sprite* plain = add(m_scene, "white.png", {100, 100});
+    add(*plain, "red.png", {0, 0}, {0, 0});
+    // Doubled and turned a quarter clockwise: that corner is now top left,
+    // and the child turned and grew with it.
+    Sprite* turned = add(m_scene, "white.png", {300, 300});
+    turned->setScale(2);
+    turned->setRotation(90);
+    add(*turned, "red.png", {0, 0}, {0, 0});
+    // A turned child of a turned parent: the turns add up.
+    Sprite* outer = add(m_scene, "white.png", {500, 300});
+    outer->setRotation(45);
+    Sprite* inner = add(*outer, "halves.png", {10, 10});
+    inner->setRotation(45);
+    // The parent's mirror is its own picture's, not its children's.
+    Sprite* mirrored = add(m_scene, "white.png", {100, 500});
+    mirrored->setFlippedX(true);
+    add(*mirrored, "red.png", {0, 0}, {0, 0});
+
+    DrawnFrame frame = draw();
+    EXPECT_EQ(frame.at(95, 95), kRed);
+    EXPECT_EQ(frame.at(105, 105), kWhite);
+    EXPECT_EQ(frame.at(290, 310), kRed);
+    EXPECT_EQ(frame.at(290, 290), kWhite);
+    EXPECT_EQ(frame.at(310, 310), kWhite);
+    EXPECT_EQ(frame.at(325, 300), kBlack);
+    EXPECT_EQ(frame.at(500, 312), kRed);
+    EXPECT_EQ(frame.at(500, 288), kBlue);
+    EXPECT_EQ(frame.at(95, 495), kRed);
+    EXPECT_EQ(frame.at(105, 495), kWhite);
+}
+
+TEST_F(SdlRendererTest, DrawOrderFollowsZThenArrival) {
+    struct OrderCase {
+        const char* name;
+        int redZ;
+        int blueZ;
+        Colour seen;
+    };
+    const std::vector<OrderCase> cases{
+        {"higher z on top though added first", 1, 0, kRed},
+        {"equal z: the later one on top", 0, 0, kBlue},
+        {"negative z still by z", -2, -1, kBlue},
+    };
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        scene.addChild(Sprite::create("red.png"), c.redZ)->setPosition(50, 50);
+        scene.addChild(Sprite::create("blue.png"), c.blueZ)->setPosition(50, 50);
+        EXPECT_EQ(DrawnFrame(scene, m_platform.assets()).at(50, 50), c.seen);
+    }
+}
+
+TEST_F(SdlRendererTest, NegativeZChildrenDrawBeneathTheirParent) {
+    Sprite* below = add(m_scene, "white.png", {100, 100});
+    add(*below, "red.png", {10, 10}, {0.5f, 0.5f}, -1);
+    add(*below, "blue.png", {18, 18}, {0.5f, 0.5f}, 1);
+    DrawnFrame frame = draw();
+    EXPECT_EQ(frame.at(100, 100), kWhite);
+    EXPECT_EQ(frame.at(108, 108), kBlue);
+}
+
+TEST_F(SdlRendererTest, HiddenParentHidesItsChildrenButOpacityIsItsOwn) {
+    Sprite* hidden = add(m_scene, "white.png", {100, 100});
+    hidden->setVisible(false);
+    add(*hidden, "red.png", {10, 10});
+    Sprite* clear = add(m_scene, "white.png", {200, 100});
+    clear->setOpacity(0);
+    add(*clear, "red.png", {10, 10});
+    DrawnFrame frame = draw();
+    EXPECT_EQ(frame.at(100, 100), kBlack);
+    EXPECT_EQ(frame.at(200, 100), kRed);
+}
+
+TEST_F(SdlRendererTest, PictureThatCannotBeShownDrawsAPlaceholderAndWarnsOnce) {
+    ::testing::internal::CaptureStderr();
+    add(m_scene, "missing.png", {50, 50});
+    add(m_scene, "missing.png", {150, 50});
+    add(m_scene, "broken.png", {300, 300}, {0, 0});
+    draw();
+    DrawnFrame frame = draw();
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+
+    // Without a size of its own, a missing picture marks its position.
+    EXPECT_EQ(frame.at(50, 50), kPlaceholder);
+    EXPECT_EQ(frame.at(150 + 30, 50 - 30), kPlaceholder);
+    EXPECT_EQ(frame.at(150 + 34, 50), kBlack);
+    // A picture with a size but no pixels fills its box.
+    EXPECT_EQ(frame.at(301, 301), kPlaceholder);
+    EXPECT_EQ(frame.at(328, 328), kPlaceholder);
+    EXPECT_EQ(frame.at(331, 315), kBlack);
+
+    std::istringstream lines(warnings);
+    int missing = 0, broken = 0;
+    for (std::string line; std::getline(lines, line);) {
+        missing += line.find("missing.png") != std::string::npos;
+        broken += line.find("broken.png") != std::string::npos;
+    }
+    EXPECT_EQ(missing, 1) << warnings;
+    EXPECT_EQ(broken, 1) << warnings;
+}
+
+TEST_F(SdlRendererTest, StashPlayShotWritesTheFrameAsPng) {
+    TempFolder out("stash-shot");
+    const auto script = out.path() / "shot.play";
+    const auto png = out.path() / "logo.png";
+    std::ofstream(script) << "boot\nframes 30\nshot " << png.string() << "\nshot " << (out.path() / "no" / "x.png").string()
+                          << "\n";
+    writePicture(s_folder->path() / "Intro" / "Logo.png", 640, 1136, [](int, int) { return kGreen; });
+    const std::string command = std::string(STASH_PLAY) + " --assets " + s_folder->path().string() + " " +
+                                script.string() + " >/dev/null 2>" + (out.path() / "err.txt").string();
+    const int status = std::system(command.c_str());
+    // The first shot is the logo; the second has nowhere to go and says so.
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream err(out.path() / "err.txt");
+    std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_NE(message.find("line 4: shot: cannot write"), std::string::npos) << message;
+    DrawnFrame shot(png);
+    EXPECT_EQ(shot.width(), 640);
+    EXPECT_EQ(shot.height(), 1136);
+    EXPECT_EQ(shot.at(320, 568), kGreen);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// Plays the real desktop game in a real window (under a virtual display):
+// the mouse and the keyboard go through SDL's own event queue and the
+// window's letterboxing, exactly as a player's would.
+
+#include "platform/Sprite.h"
+#include "platform/sdl/DesktopGame.h"
+#include "platform/sqlite/SqliteStore.h"
+#include "tests/sdl/SdlFixtures.h"
+#include "tools/play/ScriptRunner.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+const Sprite* findSprite(const Node& node, const std::string& file) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->file() == file) return sprite;
+    for (const auto& child : node.children())
+        if (const Sprite* found = findSprite(*child, file)) return found;
+    return nullptr;
+}
+
+std::filesystem::path assetFolder(const TempFolder& fallback) {
+    std::error_code ec;
+    return std::filesystem::is_directory(STASH_ASSET_DIR, ec) ? std::filesystem::path(STASH_ASSET_DIR)
+                                                              : fallback.path();
+}
+
+// A player who has seen the opening story already.
+void storySeen(const std::filesystem::path& data) {
+    std::string error;
+    auto store = SqliteStore::open(data / "save.sqlite", error);
+    ASSERT_TRUE(store) << error;
+    store->write("storycnt", 1);
+}
+
+class DesktopSmokeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+        storySeen(m_data.path());
+    }
+    TempFolder m_emptyAssets{"stash-smoke-assets"};
+    TempFolder m_data{"stash-smoke-data"};
+};
+
+class Player {
+public:
+    explicit Player(DesktopGame& game) : m_game(game) {}
+
+    // Plays on in real time until the condition holds; false after limit frames.
+    template <class Condition>
+    bool playUntil(Condition done, long limit) {
+        const long until = m_game.director().framesRun() + limit;
+        while (!done()) {
+            if (!m_game.update() || m_game.director().framesRun() > until) return false;
+            m_game.waitForNextFrame();
+        }
+        return true;
+    }
+    void mouse(Uint32 type, Point design) {
+        int x = 0, y = 0;
+        SDL_RenderLogicalToWindow(m_game.renderer(), design.x, kDesignSize.height - design.y - 0.5f, &x, &y);
+        SDL_Event event{};
+        event.type = type;
+        event.button.windowID = SDL_GetWindowID(m_game.window());
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = x, event.button.y = y;
+        SDL_PushEvent(&event);
+        m_game.update();
+    }
+    void key(SDL_Scancode code) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.windowID = SDL_GetWindowID(m_game.window());
+            event.key.keysym.scancode = code;
+            SDL_PushEvent(&event);
+        }
+        m_game.update();
+    }
+    bool running(const std::string& screen) const {
+        const Scene* scene = m_game.director().runningScene();
+        return scene && scene->className() == screen;
+    }
+
+private:
+    DesktopGame& m_game;
+};
+
+TEST_F(DesktopSmokeTest, FromTheLogoThroughTheTitleToTheStageGridAndItsQuitPopup) {
+    DesktopOptions options;
+    options.assets = assetFolder(m_emptyAssets);
+    options.dataFolder = m_data.path();
+    options.language = Language::Other;
+    std::string error;
+    auto game = DesktopGame::open(options, error);
+    ASSERT_TRUE(game) << error;
+    Player player(*game);
+    Director& director = game->director();
+
+    // The start button has risen to its place on the title screen.
+    ASSERT_TRUE(player.playUntil(
+        [&] {
+            const Scene* scene = director.runningScene();
+            const Sprite* start = scene ? findSprite(*scene, "Button/startbutton.png") : nullptr;
+            return player.running("IntroScene") && start && start->position().y == 90;
+        },
+        600));
+    EXPECT_GT(director.framesRun(), 100);
+
+    player.mouse(SDL_MOUSEBUTTONDOWN, {300, 140});
+    const Sprite* pressed = findSprite(*director.runningScene(), "Button/startbuttoncover.png");
+    ASSERT_NE(pressed, nullptr);
+    EXPECT_TRUE(pressed->isVisible());
+    player.mouse(SDL_MOUSEBUTTONUP, {300, 140});
+    ASSERT_TRUE(player.playUntil([&] { return player.running("SelectScene"); }, 200));
+
+    player.key(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(isOnDisplay(director, "BackButtonPopup"));
+    player.playUntil([] { return false; }, 30);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(game->update());
+}
+
+TEST_F(DesktopSmokeTest, ProgramRunsUntilAskedToStopAndExitsCleanly) {
+    const std::string assets = assetFolder(m_emptyAssets).string(), data = m_data.path().string();
+    std::vector<std::string> args{STASH_BINARY, "--assets", assets, "--data", data};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, STASH_BINARY, nullptr, nullptr, argv.data(), environ), 0);
+
+    sleep(3);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "stash ended on its own";
+    // SDL turns the stop request into the window's close.
+    kill(child, SIGTERM);
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(std::filesystem::exists(m_data.path() / "save.sqlite"));
+}
+
+}  // namespace

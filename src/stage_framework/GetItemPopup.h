@@ -1,0 +1,18 @@
+#pragma once
+
+#include "stage_framework/ItemCardPopup.h"
+
+#include <memory>
+
+// "You got an item": shows the item just picked up. A stage that waits for
+// the card to close writes "okonoff" 1 and is answered with 2.
+class GetItemPopup final : public ItemCardPopup {
+public:
+    static std::unique_ptr<GetItemPopup> createScene();
+    static std::unique_ptr<GetItemPopup> create() { return createScene(); }
+    GetItemPopup();
+    bool init();
+
+private:
+    void close() override;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/PressButtons.h"
+#include "audio/Sound.h"
+#include "platform/Scene.h"
+#include "state/SaveData.h"
+
+class Sprite;
+
+// The pause card of a stage: music and effect switches, back to the stage
+// list, restart, how to play. In stages 9, 10 and 14 the card is part of the
+// puzzle (a next-stage button, a coin, a hammer).
+class MenuPopup final : public Scene {
+public:
+    static std::unique_ptr<MenuPopup> createScene();
+    bool init();
+
+private:
+    void scheduleFunction();
+    // Shows both switches as the saved settings are.
+    void soundFunction();
+    void placeStageObject();
+    void addButtons();
+    void takeStageObject(Point p);
+    void backKeyReleased();
+    void close();
+    void restart();
+
+    SaveData m_saveData;
+    Sound m_sound;
+    PressButtons m_buttons;
+    Sprite* m_musicSwitch = nullptr;
+    Sprite* m_effectSwitch = nullptr;
+    Sprite* m_closeCover = nullptr;
+    Sprite* m_buttonCover = nullptr;
+    Sprite* m_stageObject = nullptr;
+};

@@ -1,6 +1,7 @@
 #include "app/PressButtons.h"
 
 #include "app/SpriteTable.h"
+#include "platform/Node.h"
 #include "platform/Sprite.h"
 
 bool PressButtons::touchDown(Point p) {
@@ -41,4 +42,15 @@ void PressButtons::release() {
 
 void PressButtons::showCover(bool shown) {
     if (Sprite* cover = m_buttons[m_held].cover) cover->setVisible(shown);
+}
+
+void listenWithButtons(Node& node, PressButtons& buttons) {
+    node.setTouchListener({
+        [&buttons](Point p) {
+            buttons.touchDown(p);
+            return true;
+        },
+        [&buttons](Point p) { buttons.touchMove(p); },
+        [&buttons](Point p) { buttons.touchUp(p); },
+    });
 }

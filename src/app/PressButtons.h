@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class Node;
 class Sprite;
 
 // x and y ranges with both ends inside: a touch on the edge counts.
@@ -62,3 +63,7 @@ private:
     std::vector<PressButton> m_buttons;
     int m_held = -1;
 };
+
+// A screen or popup whose touches all go to its buttons. It claims every
+// touch, so nothing beneath it gets one.
+void listenWithButtons(Node& node, PressButtons& buttons);

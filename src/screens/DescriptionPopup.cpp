@@ -3,7 +3,7 @@
 #include "app/SpriteTable.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
-#include "screens/FrontEndInput.h"
+#include "app/PressButtons.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "screens/IntroScene.h"
 
 #include "app/Fades.h"
+#include "app/Popup.h"
 #include "app/SpriteTable.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
@@ -37,14 +38,7 @@ std::unique_ptr<IntroScene> IntroScene::createScene() {
 
 bool IntroScene::init() {
     setBackKeyListener([this] { backKeyReleased(); });
-    setTouchListener({
-        [this](Point p) {
-            m_buttons.touchDown(p);
-            return true;
-        },
-        [this](Point p) { m_buttons.touchMove(p); },
-        [this](Point p) { m_buttons.touchUp(p); },
-    });
+    listenWithButtons(*this, m_buttons);
 
     if (m_saveData.getMystage() == 0) {
         m_saveData.setMystage(1);
@@ -130,9 +124,5 @@ void IntroScene::backKeyReleased() {
     m_startButton->setVisible(false);
     m_sound.menuclicksound();
     m_saveData.setbackbuttoncnt(3);
-    auto popup = BackButtonPopup::createScene();
-    if (!popup) return;
-    popup->setAnchorPoint(0, 0);
-    popup->setPosition(0, 0);
-    addChild(std::move(popup), kQuitPopupZ);
+    openPopup(*this, BackButtonPopup::createScene(), kQuitPopupZ);
 }

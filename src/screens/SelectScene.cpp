@@ -5,7 +5,8 @@
 #include "platform/Director.h"
 #include "platform/Platform.h"
 #include "screens/BackButtonPopup.h"
-#include "screens/FrontEndInput.h"
+#include "app/Popup.h"
+#include "app/PressButtons.h"
 #include "screens/SettingPopup.h"
 #include "screens/StageEntryScene.h"
 #include "screens/StoryScene.h"
@@ -103,7 +104,7 @@ bool SelectScene::init() {
                        "Button/japsettingbuttoncover.png"};
     setting.pressedPosition = {340, 966};
     setting.action = [this] {
-        addPopup(*this, SettingPopup::createScene(), kSettingPopupZ);
+        openPopup(*this, SettingPopup::createScene(), kSettingPopupZ);
     };
     m_buttons.add(std::move(setting));
 
@@ -174,5 +175,5 @@ void SelectScene::backKeyReleased() {
     if (m_saveData.getbackbuttoncnt() != 0) return;
     m_sound.menuclicksound();
     m_saveData.setbackbuttoncnt(3);
-    addPopup(*this, BackButtonPopup::createScene(), kQuitPopupZ);
+    openPopup(*this, BackButtonPopup::createScene(), kQuitPopupZ);
 }

@@ -4,7 +4,7 @@
 #include "app/SpriteTable.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
-#include "screens/FrontEndInput.h"
+#include "app/PressButtons.h"
 
 namespace {
 
@@ -22,13 +22,6 @@ const std::array<SpriteLayout, 5> kSprites{{
 
 // The close button's pressed picture stands on the panel.
 const SpriteLayout kClosePressed{{"popup/xbuttoncover.png"}, {373, 400}, {0, 0}, 15, false};
-
-const Picture kMusicOn{"popup/backgroundbuttonon.png", "popup/korbackgroundbuttonon.png",
-                       "popup/japbackgroundbuttonon.png"};
-const Picture kMusicOff{"popup/backgroundbuttonoff.png", "popup/korbackgroundbuttonoff.png",
-                        "popup/japbackgroundbuttonoff.png"};
-const Picture kEffectsOn{"popup/effectbuttonon.png", "popup/koreffectbuttonon.png", "popup/japeffectbuttonon.png"};
-const Picture kEffectsOff{"popup/effectbuttonoff.png", "popup/koreffectbuttonoff.png", "popup/japeffectbuttonoff.png"};
 
 // Each button takes the press, the slide and the release in its own areas.
 struct ButtonAreas {
@@ -51,8 +44,7 @@ bool SettingPopup::init() {
     listenWithButtons(*this, m_buttons);
 
     auto sprites = addSprites(*this, kSprites);
-    m_musicSwitch = sprites[MusicSwitch];
-    m_effectSwitch = sprites[EffectSwitch];
+    m_switches.attach(sprites[MusicSwitch], sprites[EffectSwitch]);
     Sprite* closePressed = addSprite(*sprites[Panel], kClosePressed);
 
     auto button = [&](const ButtonAreas& areas, Sprite* cover, Picture pressed, Point at,
@@ -72,38 +64,17 @@ bool SettingPopup::init() {
     auto open = [](const char* address) { return [address] { platform().device.openUrl(address); }; };
     button(kCloseButton, closePressed, {}, kClosePressed.position, [this] { m_sound.xbuttonsound(); },
            [this] { removeFromParent(); });
-    button(kMusicButton, sprites[Pressed], {"popup/menucover1.png"}, kPanelCorner, click, [this] { musicSwitched(); });
-    button(kEffectsButton, sprites[Pressed], {"popup/menucover2.png"}, kPanelCorner, click, [this] { effectsSwitched(); });
+    button(kMusicButton, sprites[Pressed], {"popup/menucover1.png"}, kPanelCorner, click,
+           [this] { m_switches.switchMusic(); });
+    button(kEffectsButton, sprites[Pressed], {"popup/menucover2.png"}, kPanelCorner, click,
+           [this] { m_switches.switchEffects(); });
     button(kStoreButton, sprites[Pressed], {"popup/reviewcover.png"}, kPanelCorner, click,
            open(kStorePage));
     button(kSocialButton, sprites[Pressed], {"popup/reviewcover.png"}, {95, 227}, click,
            open(kSocialPage));
 
-    soundFunction();
+    m_switches.show();
     return true;
-}
-
-// A damaged switch value counts as off, so the switch shows and can be
-// switched on again.
-void SettingPopup::soundFunction() {
-    changePicture(*m_musicSwitch, m_saveData.getbackgroundsoundonoff() == 1 ? kMusicOn : kMusicOff, {0, 0});
-    changePicture(*m_effectSwitch, m_saveData.geteffectsoundonoff() == 1 ? kEffectsOn : kEffectsOff, {0, 0});
-}
-
-void SettingPopup::musicSwitched() {
-    if (m_saveData.getbackgroundsoundonoff() == 1) {
-        m_sound.StopBackground();
-        m_saveData.setbackgroundsoundonoff(0);
-    } else {
-        m_saveData.setbackgroundsoundonoff(1);
-        m_sound.backmainanroidsound();
-    }
-    soundFunction();
-}
-
-void SettingPopup::effectsSwitched() {
-    m_saveData.seteffectsoundonoff(m_saveData.geteffectsoundonoff() == 1 ? 0 : 1);
-    soundFunction();
 }
 
 void SettingPopup::backKeyReleased() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PressButtons.h"
+#include "app/SoundSwitches.h"
 #include "audio/Sound.h"
 #include "platform/Scene.h"
 #include "state/SaveData.h"
@@ -16,14 +17,10 @@ public:
 
 private:
     // Shows both switches as they are stored.
-    void soundFunction();
-    void musicSwitched();
-    void effectsSwitched();
     void backKeyReleased();
 
     SaveData m_saveData;
     Sound m_sound;
     PressButtons m_buttons;
-    Sprite* m_musicSwitch = nullptr;
-    Sprite* m_effectSwitch = nullptr;
+    SoundSwitches m_switches;
 };

@@ -4,7 +4,7 @@
 #include "app/SpriteTable.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
-#include "screens/FrontEndInput.h"
+#include "app/PressButtons.h"
 #include "screens/IntroScene.h"
 #include "screens/SelectScene.h"
 

@@ -5,14 +5,7 @@
 bool ItemCardPopup::initCard() {
     m_sound.getitemsound();
     setBackKeyListener([this] { backKeyReleased(); });
-    setTouchListener({
-        [this](Point p) {
-            m_ok.touchDown(p);
-            return true;
-        },
-        [this](Point p) { m_ok.touchMove(p); },
-        [this](Point p) { m_ok.touchUp(p); },
-    });
+    listenWithButtons(*this, m_ok);
 
     addSprite(*this, {{"Intro/background.png"}, {0, 0}, {0, 0}, 0, true, 100});
     addSprite(*this, {m_layout.card, m_layout.cardPosition, {0, 0}, 10});

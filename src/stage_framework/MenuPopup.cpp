@@ -6,7 +6,7 @@
 #include "screens/DescriptionPopup.h"
 #include "screens/SelectScene.h"
 #include "screens/StageEntryScene.h"
-#include "stage_framework/Popup.h"
+#include "app/Popup.h"
 
 namespace {
 
@@ -29,13 +29,6 @@ const std::array<SpriteLayout, 6> kSprites{{
 // The close cover belongs to the card, in the card's own coordinates.
 const SpriteLayout kCloseCover{{"popup/xbuttoncover.png"}, {373, 400}, {0, 0}, 15, false};
 
-constexpr Picture kMusicOn{"popup/backgroundbuttonon.png", "popup/korbackgroundbuttonon.png",
-                           "popup/japbackgroundbuttonon.png"};
-constexpr Picture kMusicOff{"popup/backgroundbuttonoff.png", "popup/korbackgroundbuttonoff.png",
-                            "popup/japbackgroundbuttonoff.png"};
-constexpr Picture kEffectsOn{"popup/effectbuttonon.png", "popup/koreffectbuttonon.png", "popup/japeffectbuttonon.png"};
-constexpr Picture kEffectsOff{"popup/effectbuttonoff.png", "popup/koreffectbuttonoff.png",
-                              "popup/japeffectbuttonoff.png"};
 constexpr Picture kHammer{"Stage/menumangchi.png"};
 constexpr Picture kNextStageCard{"Stage/nextengpopup.png", "Stage/nextkorpopup.png", "Stage/nextjappopup.png"};
 
@@ -69,14 +62,13 @@ bool MenuPopup::init() {
     });
 
     auto sprites = addSprites(*this, kSprites);
-    m_musicSwitch = sprites[MusicSwitch];
-    m_effectSwitch = sprites[EffectSwitch];
+    m_switches.attach(sprites[MusicSwitch], sprites[EffectSwitch]);
     m_buttonCover = sprites[ButtonCover];
     m_stageObject = sprites[StageObject];
     m_closeCover = addSprite(*sprites[Card], kCloseCover);
 
     placeStageObject();
-    soundFunction();
+    m_switches.show();
     addButtons();
     schedule([this] { scheduleFunction(); });
     return true;
@@ -95,11 +87,6 @@ void MenuPopup::placeStageObject() {
         m_stageObject->setPosition(kCardCorner);
         m_stageObject->setVisible(true);
     }
-}
-
-void MenuPopup::soundFunction() {
-    changePicture(*m_musicSwitch, m_saveData.getbackgroundsoundonoff() == 1 ? kMusicOn : kMusicOff, {0, 0});
-    changePicture(*m_effectSwitch, m_saveData.geteffectsoundonoff() == 1 ? kEffectsOn : kEffectsOff, {0, 0});
 }
 
 void MenuPopup::addButtons() {
@@ -126,21 +113,8 @@ void MenuPopup::addButtons() {
         button.action = std::move(action);
         m_buttons.add(std::move(button));
     };
-    cardButton(kMusicDown, kMusicMoveUp, "popup/menucover1.png", [this] {
-        // A damaged switch shows as off, so a press turns it on.
-        if (m_saveData.getbackgroundsoundonoff() != 1) {
-            m_saveData.setbackgroundsoundonoff(1);
-            m_sound.backmainanroidsound();
-        } else {
-            m_sound.StopBackground();
-            m_saveData.setbackgroundsoundonoff(0);
-        }
-        soundFunction();
-    });
-    cardButton(kEffects, kEffects, "popup/menucover2.png", [this] {
-        m_saveData.seteffectsoundonoff(m_saveData.geteffectsoundonoff() == 1 ? 0 : 1);
-        soundFunction();
-    });
+    cardButton(kMusicDown, kMusicMoveUp, "popup/menucover1.png", [this] { m_switches.switchMusic(); });
+    cardButton(kEffects, kEffects, "popup/menucover2.png", [this] { m_switches.switchEffects(); });
     cardButton(kStageList, kStageList, "popup/menucover3.png",
                [] { platform().director.replaceScene(SelectScene::createScene()); });
     cardButton(kRestart, kRestart, "popup/menucover4.png", [this] { restart(); });

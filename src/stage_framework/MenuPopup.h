@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PressButtons.h"
+#include "app/SoundSwitches.h"
 #include "audio/Sound.h"
 #include "platform/Scene.h"
 #include "state/SaveData.h"
@@ -17,8 +18,6 @@ public:
 
 private:
     void scheduleFunction();
-    // Shows both switches as the saved settings are.
-    void soundFunction();
     void placeStageObject();
     void addButtons();
     void takeStageObject(Point p);
@@ -29,8 +28,7 @@ private:
     SaveData m_saveData;
     Sound m_sound;
     PressButtons m_buttons;
-    Sprite* m_musicSwitch = nullptr;
-    Sprite* m_effectSwitch = nullptr;
+    SoundSwitches m_switches;
     Sprite* m_closeCover = nullptr;
     Sprite* m_buttonCover = nullptr;
     Sprite* m_stageObject = nullptr;

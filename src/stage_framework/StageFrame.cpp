@@ -7,7 +7,7 @@
 #include "stage_framework/FullPopup.h"
 #include "stage_framework/GetItemPopup.h"
 #include "stage_framework/MenuPopup.h"
-#include "stage_framework/Popup.h"
+#include "app/Popup.h"
 
 #include <limits>
 #include <string>

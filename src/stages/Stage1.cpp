@@ -3,7 +3,7 @@
 #include "app/PressButtons.h"
 #include "app/SpriteTable.h"
 #include "screens/DescriptionPopup.h"
-#include "stage_framework/Popup.h"
+#include "app/Popup.h"
 
 namespace {
 

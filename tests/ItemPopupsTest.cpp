@@ -1,6 +1,6 @@
 #include "platform/Director.h"
-#include "stage_framework/FullPopup.h"
 #include "app/Popup.h"
+#include "stage_framework/FullPopup.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>

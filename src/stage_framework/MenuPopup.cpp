@@ -1,12 +1,12 @@
 #include "stage_framework/MenuPopup.h"
 
+#include "app/Popup.h"
 #include "app/SpriteTable.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
 #include "screens/DescriptionPopup.h"
 #include "screens/SelectScene.h"
 #include "screens/StageEntryScene.h"
-#include "app/Popup.h"
 
 namespace {
 

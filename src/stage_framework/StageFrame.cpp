@@ -1,13 +1,13 @@
 #include "stage_framework/StageFrame.h"
 
 #include "app/Fades.h"
+#include "app/Popup.h"
 #include "app/PressButtons.h"
 #include "app/SpriteTable.h"
 #include "stage_framework/ClearGameOverScene.h"
 #include "stage_framework/FullPopup.h"
 #include "stage_framework/GetItemPopup.h"
 #include "stage_framework/MenuPopup.h"
-#include "app/Popup.h"
 
 #include <limits>
 #include <string>

@@ -1,9 +1,9 @@
 #include "stages/Stage1.h"
 
+#include "app/Popup.h"
 #include "app/PressButtons.h"
 #include "app/SpriteTable.h"
 #include "screens/DescriptionPopup.h"
-#include "app/Popup.h"
 
 namespace {
 

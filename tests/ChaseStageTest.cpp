@@ -361,6 +361,20 @@ TEST_F(ChaseStageTest, MenuCoinClearsStage10WithoutMovingTheFace) {
     EXPECT_EQ(count("store cleargameover"), 1);
 }
 
+TEST_F(ChaseStageTest, ACrashRightAfterTheMenuCoinLeavesTheClearAlone) {
+    game.enterStage(10);
+    game.frames(5);
+    game.tap(kMenuButton);
+    game.tap(kMenuCoin);
+    // In the same moment the finger lands on the right button: he runs into
+    // the wall while the clear is on its way.
+    game.down(kRightButton);
+    game.frames(150);
+    EXPECT_EQ(game.traceOf("add ClearGameOverScene").size(), 1u);
+    EXPECT_EQ(game.value("cleargameover"), 1);
+    EXPECT_EQ(count("store cleargameover"), 1);
+}
+
 namespace {
 
 // The first maze with the face pressed into the corner of its left wall

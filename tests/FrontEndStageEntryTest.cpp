@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 // The card as the grid, the in-stage menu or the results overlay build it.
@@ -45,6 +47,15 @@ TEST(StageEntryScene, BuildingTheCardWipesTheAttemptAndNothingElse) {
     for (auto [key, value] : std::vector<std::pair<const char*, int>>{
              {"gameovercnt", 9}, {"piano1onoff", 999}, {"lv15plus", 4}, {"lv19plus", 2}, {"stage1hintcnt", 5}})
         EXPECT_EQ(game.value(key), value) << key;
+}
+
+TEST(StageEntryScene, AnyDamagedBackKeyLockIsClearedWithoutOverflow) {
+    for (int lock : {-7, INT_MAX, INT_MIN}) {
+        Card card;
+        card.game.stored("backbuttoncnt", lock);
+        card.enter(1);
+        EXPECT_EQ(card.game.value("backbuttoncnt"), 0) << lock;
+    }
 }
 
 TEST(StageEntryScene, TheCardDropsTheNumberZoomsInAndBothFadeOut) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 constexpr Point kStartButton{320, 140};
@@ -65,6 +67,21 @@ TEST(IntroScene, FirstVisitUnlocksStageOneAndSwitchesSoundOn) {
     EXPECT_EQ(game.value("mystage"), 1);
     EXPECT_EQ(game.value("backgroundsoundonoff"), 1);
     EXPECT_EQ(game.value("effectsoundonoff"), 1);
+}
+
+TEST(IntroScene, ADamagedNegativeHighestStageOpensStageOneAgain) {
+    for (int damaged : {-3, INT_MIN}) {
+        GameHarness game;
+        game.stored("storycnt", 1);
+        game.stored("mystage", damaged);
+        game.stored("effectsoundonoff", 0);
+        game.boot();
+        game.frames(71);
+        EXPECT_EQ(game.value("mystage"), 1) << damaged;
+        // Not a first run: the player's sound settings stay as they were.
+        EXPECT_EQ(game.value("effectsoundonoff"), 0) << damaged;
+        EXPECT_EQ(game.value("backgroundsoundonoff"), 0) << damaged;
+    }
 }
 
 TEST(IntroScene, TitleZoomsInPausesAndTheStartButtonRises) {

@@ -40,10 +40,14 @@ bool IntroScene::init() {
     setBackKeyListener([this] { backKeyReleased(); });
     listenWithButtons(*this, m_buttons);
 
-    if (m_saveData.getMystage() == 0) {
+    const int mystage = m_saveData.getMystage();
+    if (mystage == 0) {
         m_saveData.setMystage(1);
         m_saveData.seteffectsoundonoff(1);
         m_saveData.setbackgroundsoundonoff(1);
+    } else if (mystage < 0) {
+        // No version of the game saves this; stage 1 must open again.
+        m_saveData.setMystage(static_cast<int>(1u - static_cast<unsigned>(mystage)));
     }
 
     auto sprites = addSprites(*this, kSprites);

@@ -50,7 +50,7 @@ bool StageEntryScene::init() {
     const std::string number = "Button/stage" + std::to_string(m_saveData.getselectstage()) + ".png";
     m_number = addSprite(*this, {{number.c_str()}, {320, kNumberY}, {0.5f, 0.5f}, 1, false});
 
-    m_saveData.setbackbuttoncnt(-m_saveData.getbackbuttoncnt());
+    clearBackKeyLock(m_saveData);
     schedule([this] { scheduleFunction(); });
     return true;
 }

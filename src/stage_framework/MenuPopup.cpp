@@ -97,7 +97,7 @@ void MenuPopup::addButtons() {
     closeButton.cover = m_closeCover;
     closeButton.pressedPosition = kCloseCover.position;
     closeButton.action = [this] {
-        m_saveData.setbackbuttoncnt(-m_saveData.getbackbuttoncnt());
+        clearBackKeyLock(m_saveData);
         close();
     };
     m_buttons.add(std::move(closeButton));

@@ -158,11 +158,13 @@ void StageFrame::useItem() {
 }
 
 void StageFrame::stageClear() {
+    if (m_resultsOpen != 0) return;
     m_saveData.setcleargameover(1);
     cleargameoverFunction();
 }
 
 void StageFrame::stageGameOver(int picture) {
+    if (m_resultsOpen != 0) return;
     m_saveData.setgameovercnt(picture);
     m_saveData.setcleargameover(2);
     cleargameoverFunction();
@@ -170,5 +172,7 @@ void StageFrame::stageGameOver(int picture) {
 
 void StageFrame::cleargameoverFunction() {
     m_stageOver = 1;
+    if (m_resultsOpen != 0) return;
+    m_resultsOpen = 1;
     openPopup(*this, ClearGameOverScene::createScene(), kResultsOverlayZ);
 }

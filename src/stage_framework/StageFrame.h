@@ -111,6 +111,9 @@ protected:
     HeldItemPosition m_heldItemPosition;
     // 1 while a scripted animation plays: the stage takes no touch-down.
     int m_busy = 0;
+    // 1 once the results overlay is open: an attempt has one outcome only,
+    // so a crash that comes after a clear (or the reverse) changes nothing.
+    int m_resultsOpen = 0;
 
 private:
     void buildHud();

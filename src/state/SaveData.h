@@ -59,3 +59,11 @@ private:
     static void add(std::string_view key, int delta);
     static int read(std::string_view key);
 };
+
+// Clears the back-key lock the way the entry card and the menu's close
+// button do, by adding minus its value. The minus wraps, so even a damaged
+// lowest value clears instead of overflowing.
+inline void clearBackKeyLock(SaveData& saveData) {
+    const unsigned lock = static_cast<unsigned>(saveData.getbackbuttoncnt());
+    saveData.setbackbuttoncnt(static_cast<int>(0u - lock));
+}

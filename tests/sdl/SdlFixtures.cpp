@@ -58,3 +58,10 @@ Colour DrawnFrame::at(float x, float y) const {
     const auto* pixel = static_cast<const std::uint8_t*>(m_surface->pixels) + row * m_surface->pitch + column * 4;
     return {pixel[0], pixel[1], pixel[2]};
 }
+
+// The system's SDL, D-Bus and graphics drivers keep a few allocations until
+// the process ends, which the leak check would blame on these tests. Leaks in
+// the game itself are checked by the headless tests, where it stays on.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}

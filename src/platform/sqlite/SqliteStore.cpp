@@ -48,8 +48,10 @@ bool execute(sqlite3* db, const char* sql) {
 
 // Whether the file holds a store this game can use: a sound database whose
 // savedata table reads, or an empty one. Another program's database is not.
+// The full check, not the quick one: a key index that no longer matches its
+// rows passes the quick check, and then writes of those keys are lost.
 bool isUsableStore(sqlite3* db) {
-    Statement check(db, "PRAGMA quick_check");
+    Statement check(db, "PRAGMA integrity_check");
     if (!check || sqlite3_step(check.handle) != SQLITE_ROW) return false;
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.handle, 0));
     if (!verdict || std::string_view(verdict) != "ok") return false;

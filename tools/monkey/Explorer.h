@@ -1,0 +1,52 @@
+#pragma once
+
+#include "tools/monkey/PointTable.h"
+#include "tools/monkey/Session.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// A small generator of our own, so that a seed plays the same game with
+// every compiler and library.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t next();
+    // 0 to n - 1; n must be above 0.
+    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+    int between(int low, int high) { return low + below(high - low + 1); }
+    bool percent(int chance) { return below(100) < chance; }
+
+private:
+    std::uint64_t m_state;
+};
+
+// Plays the game as a careless player would, from a damaged or odd saved
+// state: taps, holds, slides and drags aimed mostly at what the current
+// screen or popup answers to, the back key, trips to the background.
+class Explorer {
+public:
+    // Every command is handed to sent before it is played.
+    Explorer(std::uint64_t seed, Session& session, std::function<void(const ScriptCommand&)> sent);
+
+    // Plants the saved state, boots and plays about this many frames.
+    std::optional<Failure> run(long frames);
+
+private:
+    std::optional<Failure> send(const ScriptCommand& command);
+    std::optional<Failure> plantStore();
+    std::optional<Failure> act();
+    std::optional<Failure> touchTarget(const std::vector<Target>& targets);
+    std::optional<Failure> hold(Point at, int frames);
+    std::optional<Failure> dragFromSlot(const std::vector<Target>& targets);
+    std::optional<Failure> chooseStage();
+    std::optional<Failure> frames(int count);
+    Point pointIn(const Area& area);
+    Point anywhere();
+    const Target* pick(const std::vector<Target>& targets, Use use);
+
+    Random m_random;
+    Session& m_session;
+    std::function<void(const ScriptCommand&)> m_sent;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tools/play/Script.h"
+
+#include <string>
+#include <vector>
+
+// Builds and writes back the stash-play commands that the monkey sends.
+ScriptCommand makeCommand(ScriptCommand::Kind kind, std::vector<float> points = {});
+ScriptCommand makeCommand(ScriptCommand::Kind kind, long long number);
+ScriptCommand makeSet(const std::string& key, int value);
+
+// One script line that parseScript reads back as the same command.
+std::string formatCommand(const ScriptCommand& command);
+std::string formatScript(const std::vector<ScriptCommand>& commands);
+
+// Adjacent frame counts joined into one: the game sees no difference.
+std::vector<ScriptCommand> joinFrames(const std::vector<ScriptCommand>& commands);

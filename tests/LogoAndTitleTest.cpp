@@ -59,6 +59,17 @@ TEST(LogoScene, ADamagedStoryFlagCountsAsSeen) {
     EXPECT_EQ(game.screen(), "IntroScene");
 }
 
+TEST(LogoScene, ABackKeyLockLeftInTheSaveIsClearedAtLaunch) {
+    for (int lock : {3, 1000000000, -5}) {
+        GameHarness game;
+        game.stored("backbuttoncnt", lock);
+        secondLaunch(game);
+        game.frames(71);
+        game.back();
+        EXPECT_TRUE(game.showing("BackButtonPopup")) << lock;
+    }
+}
+
 TEST(IntroScene, FirstVisitUnlocksStageOneAndSwitchesSoundOn) {
     GameHarness game;
     game.stored("storycnt", 1);

@@ -25,6 +25,9 @@ std::unique_ptr<LogoScene> LogoScene::createScene() {
 
 bool LogoScene::init() {
     if (m_saveData.getMystage() == 0) m_saveData.seteffectsoundonoff(1);
+    // No back-key release is pending at launch; a lock left in a damaged
+    // save (huge or negative) would otherwise keep the back key dead.
+    if (m_saveData.getbackbuttoncnt() != 0) clearBackKeyLock(m_saveData);
     m_cover = addSprites(*this, kSprites)[1];
     schedule([this] { scheduleFunction(); });
     return true;

@@ -23,7 +23,7 @@ struct DescriptionPopupTest : ::testing::Test {
         game.stored("tutorialcnt", tutorialcnt);
         game.boot();
         game.frames(75);  // the title screen runs and its back-key lock is clear
-        game.open(DescriptionPopup::createScene(), 1001);
+        popup = game.open(DescriptionPopup::createScene(), 1001);
         opened = game.frame();
     }
     void runTo(long popupFrame) { game.frames(static_cast<int>(opened + popupFrame - game.frame())); }
@@ -35,8 +35,18 @@ struct DescriptionPopupTest : ::testing::Test {
     }
 
     GameHarness game;
+    DescriptionPopup* popup = nullptr;
     long opened = 0;
 };
+
+// A picture on the popup, shown or hidden.
+const Sprite* findOnPopup(const Node& node, const std::string& file) {
+    for (const auto& child : node.children()) {
+        if (auto* sprite = dynamic_cast<const Sprite*>(child.get()); sprite && sprite->file() == file) return sprite;
+        if (const Sprite* found = findOnPopup(*child, file)) return found;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -99,6 +109,18 @@ TEST_F(DescriptionPopupTest, TheAnimationFollowsItsTimeline) {
     }
     EXPECT_EQ(game.traceOf("store tutorialcnt"),
               (std::vector<std::string>{std::to_string(opened + kShowingEnds) + " store tutorialcnt 1"}));
+}
+
+TEST_F(DescriptionPopupTest, BetweenThePagesTheHiddenHandWaitsAtTheStartOfPageTwo) {
+    openOverTitle(1);
+    for (long frame : {615, 674}) {
+        runTo(frame);
+        const Sprite* hand = findOnPopup(*popup, "Description/hand.png");
+        ASSERT_NE(hand, nullptr);
+        EXPECT_FALSE(hand->isVisible()) << "frame " << frame;
+        EXPECT_EQ(hand->position().x, 502) << "frame " << frame;
+        EXPECT_EQ(hand->position().y, 26) << "frame " << frame;
+    }
 }
 
 TEST_F(DescriptionPopupTest, TheHandPressesAndTheItemIsGrabbedByScale) {

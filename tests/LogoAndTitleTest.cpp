@@ -210,3 +210,37 @@ TEST(IntroScene, BackKeyOpensTheQuitPopupAndTheLockCountsDown) {
     EXPECT_TRUE(game.visible("Button/startbutton.png"));
     EXPECT_EQ(game.value("endpopuponoff"), 0);
 }
+
+TEST(IntroScene, TheQuitPopupLetsGoOfTheStartButtonButNotOfTheFadeOut) {
+    GameHarness game;
+    secondLaunch(game);
+    game.frames(kStartButtonReady);
+
+    // The back key while the start button is held: lifting the finger on the
+    // button afterwards starts nothing.
+    game.down(kStartButton);
+    game.back();
+    EXPECT_TRUE(game.showing("BackButtonPopup"));
+    EXPECT_FALSE(game.visible("Button/startbuttoncover.png"));
+    game.up(kStartButton);
+    game.frames(40);
+    EXPECT_EQ(game.screen(), "IntroScene");
+    EXPECT_TRUE(game.traceOf("effect Sound/scene").empty());
+
+    // Closed without quitting, the title waits for its button again.
+    game.back();
+    EXPECT_FALSE(game.showing("BackButtonPopup"));
+    game.frames(4);
+    game.tap(kStartButton);
+    const long released = game.frame();
+    ASSERT_EQ(game.traceOf("effect Sound/scene").size(), 1u);
+
+    // The back key during the fade-out opens the popup over the fading
+    // title, and the stage grid still follows on time.
+    game.frames(10);
+    game.back();
+    EXPECT_TRUE(game.showing("BackButtonPopup"));
+    EXPECT_TRUE(game.runUntil("SelectScene", 40));
+    EXPECT_TRUE(game.traced(std::to_string(released + 38) + " screen SelectScene"));
+    EXPECT_FALSE(game.showing("BackButtonPopup"));
+}

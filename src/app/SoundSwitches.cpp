@@ -14,7 +14,7 @@ constexpr Picture kEffectsOff{"popup/effectbuttonoff.png", "popup/koreffectbutto
 
 }  // namespace
 
-void SoundSwitches::show() {
+void SoundSwitches::soundFunction() {
     changePicture(*m_music, m_saveData.getbackgroundsoundonoff() == 1 ? kMusicOn : kMusicOff, {0, 0});
     changePicture(*m_effects, m_saveData.geteffectsoundonoff() == 1 ? kEffectsOn : kEffectsOff, {0, 0});
 }
@@ -27,10 +27,10 @@ void SoundSwitches::switchMusic() {
         m_saveData.setbackgroundsoundonoff(1);
         m_sound.backmainanroidsound();
     }
-    show();
+    soundFunction();
 }
 
 void SoundSwitches::switchEffects() {
     m_saveData.seteffectsoundonoff(m_saveData.geteffectsoundonoff() == 1 ? 0 : 1);
-    show();
+    soundFunction();
 }

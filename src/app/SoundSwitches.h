@@ -14,7 +14,8 @@ public:
         m_music = music;
         m_effects = effects;
     }
-    void show();
+    // Shows both switches as the saved settings are.
+    void soundFunction();
     // Off stops the music at once; on starts the title track.
     void switchMusic();
     // Effects already playing finish; later ones follow the switch.

@@ -10,7 +10,6 @@ namespace {
 // The steps of both pages; the last one only waits to be closed.
 constexpr int kResting = 11;
 
-constexpr float kTapHandY = 515;
 constexpr float kSunLowY = 248;
 constexpr int kHandPageTwoX = 502;
 constexpr int kMoneyWifeLeavesY = 438;
@@ -113,7 +112,8 @@ void DescriptionPopup::scheduleFunction() {
         tapPageFunction();
     else
         dragPageFunction();
-    m_hand->setPosition(m_handX, m_page == TapPage ? kTapHandY : m_handY);
+    // The first page walks the hand sideways only; the second moves it freely.
+    m_hand->setPosition(m_handX, m_page == TapPage ? m_hand->position().y : m_handY);
     m_hand->setScale(m_handScale);
 }
 
@@ -193,6 +193,7 @@ void DescriptionPopup::tapPageFunction() {
             for (Sprite* sprite : {m_sun, m_firstTarget, m_secondTarget, m_page1Text, m_hand})
                 sprite->setVisible(false);
             m_handX = kHandPageTwoX;
+            m_hand->setPosition(m_handX, m_handY);
             nextStep(10);
         }
         break;

@@ -73,7 +73,7 @@ bool SettingPopup::init() {
     button(kSocialButton, sprites[Pressed], {"popup/reviewcover.png"}, {95, 227}, click,
            open(kSocialPage));
 
-    m_switches.show();
+    m_switches.soundFunction();
     return true;
 }
 

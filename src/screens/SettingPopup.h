@@ -16,7 +16,6 @@ public:
     bool init();
 
 private:
-    // Shows both switches as they are stored.
     void backKeyReleased();
 
     SaveData m_saveData;

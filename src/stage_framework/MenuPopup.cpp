@@ -68,7 +68,7 @@ bool MenuPopup::init() {
     m_closeCover = addSprite(*sprites[Card], kCloseCover);
 
     placeStageObject();
-    m_switches.show();
+    m_switches.soundFunction();
     addButtons();
     schedule([this] { scheduleFunction(); });
     return true;

@@ -43,6 +43,36 @@ TEST(SelectScene, TheTitleMusicStartsEachTimeTheGridIsBuilt) {
     GameHarness game;
     ASSERT_TRUE(game.playToStageGrid(1));
     EXPECT_EQ(game.traceOf("music"), std::vector<std::string>{"207 music play Sound/backmainandroid.mp3 loop"});
+
+    // Back from a skipped story, the grid starts the music it stopped again.
+    game.tap(kStoryButton);
+    const long tapped = game.frame();
+    ASSERT_TRUE(game.runUntil("StoryScene", 38));
+    // The skip builds the grid at once, on its release.
+    const long skipped = game.frame();
+    game.tap({530, 996});
+    const std::vector<std::string> music = game.traceOf("music");
+    ASSERT_EQ(music.size(), 3u);
+    EXPECT_EQ(music[1], std::to_string(tapped + 37) + " music stop");
+    EXPECT_EQ(music[2], std::to_string(skipped) + " music play Sound/backmainandroid.mp3 loop");
+}
+
+TEST(SelectScene, TheWordedPicturesFollowTheDeviceLanguage) {
+    for (auto [language, prefix] : {std::pair{Language::Korean, "kor"}, std::pair{Language::Japanese, "jap"}}) {
+        GameHarness game;
+        game.language(language);
+        ASSERT_TRUE(game.playToStageGrid(1));
+        const std::string p = prefix;
+        for (const std::string& file : {"Intro/" + p + "selectstage.png", "Button/" + p + "storybutton.png",
+                                        "Button/" + p + "settingbutton.png"})
+            EXPECT_TRUE(game.visible(file)) << file;
+        game.down(kStoryButton);
+        EXPECT_TRUE(game.visible("Button/" + p + "storybuttoncover.png")) << p;
+        game.move({440, 900});
+        game.up({440, 900});
+        game.down(kSettingButton);
+        EXPECT_TRUE(game.visible("Button/" + p + "settingbuttoncover.png")) << p;
+    }
 }
 
 TEST(SelectScene, OnlyOpenStagesAreChosenAndTheHighlightGrowsAgainEachTime) {

@@ -154,6 +154,32 @@ TEST(StoryScene, AReplayShowsTheSkipButtonAndTheSkipLeadsBackToTheGrid) {
     EXPECT_EQ(game.traceOf("effect"), std::vector<std::string>{std::to_string(game.frame() - 1) + " effect Sound/menuclick.mp3"});
 }
 
+TEST(StoryScene, TheSkipButtonFollowsTheDeviceLanguage) {
+    for (auto [language, prefix] : {std::pair{Language::Korean, "kor"}, std::pair{Language::Japanese, "jap"}}) {
+        GameHarness game;
+        game.language(language);
+        replayStory(game);
+        const std::string p = prefix;
+        EXPECT_TRUE(game.visible("Button/" + p + "skipbutton.png")) << p;
+        game.down(kSkip);
+        EXPECT_TRUE(game.visible("Button/" + p + "skipbuttoncover.png")) << p;
+    }
+}
+
+// A damaged "seen" mark is still a mark: the story stays skippable and goes
+// back to the grid, as the logo screen has already taken it as seen.
+TEST(StoryScene, AnyNonZeroSeenMarkMakesAReplay) {
+    GameHarness game;
+    ASSERT_TRUE(game.playToStageGrid(1));
+    game.stored("storycnt", 7);
+    game.tap({190, 990});
+    ASSERT_TRUE(game.runUntil("StoryScene", 38));
+    EXPECT_TRUE(game.visible("Button/skipbutton.png"));
+    game.frames(1076);
+    EXPECT_EQ(game.screen(), "SelectScene");
+    EXPECT_EQ(game.value("storycnt"), 7);
+}
+
 TEST(StoryScene, TheBackKeyLeavesAReplayAndTheGridDoesNotTakeTheSameRelease) {
     GameHarness game;
     replayStory(game);

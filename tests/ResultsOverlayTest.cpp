@@ -19,8 +19,6 @@ constexpr int kExitFade = 37;
 constexpr Point kStageList{138, 988};
 constexpr Point kReplay{319, 988};
 constexpr Point kNext{502, 988};
-constexpr Point kReviewOrSocial{320, 130};
-constexpr Point kGameList{195, 130};
 
 class ResultsOverlayTest : public ::testing::Test {
 protected:
@@ -103,7 +101,9 @@ TEST_F(ResultsOverlayTest, ThePictureTellsTheOutcome) {
         ASSERT_TRUE(game.visible(c.picture)) << c.picture;
         ASSERT_TRUE(game.visible(c.label)) << c.label;
         const Sprite* picture = game.sprite(c.picture);
+        EXPECT_FLOAT_EQ(picture->position().x, c.position.x) << c.picture;
         EXPECT_FLOAT_EQ(picture->position().y, c.position.y) << c.picture;
+        EXPECT_FLOAT_EQ(game.sprite(c.label)->position().y, 870) << c.label;
         EXPECT_FLOAT_EQ(picture->anchorPoint().y, c.anchor.y) << c.picture;
         EXPECT_FLOAT_EQ(picture->scale(), 0.4f) << c.picture;
         game.frames(6);
@@ -204,6 +204,52 @@ TEST_F(ResultsOverlayTest, TheButtonsAnswerOnlyOnceFadedIn) {
     EXPECT_TRUE(game.traceOf("effect Sound/scene").empty());
 }
 
+TEST_F(ResultsOverlayTest, TheTopButtonsTakeTheirEdgesAndShowTheirPressedPictures) {
+    finish(2, kCleared, 2);
+    game.frames(kButtonsReady);
+    struct Case {
+        Point touch;
+        const char* pressed;  // null: the touch misses every button
+        Point at;
+    };
+    const std::vector<Case> cases{
+        {{38, 953}, "Button/ingamemaincover.png", {38, 953}},
+        {{238, 1023}, "Button/ingamemaincover.png", {38, 953}},
+        {{276, 945}, "Button/ingamereplaycover.png", {276, 945}},
+        {{362, 1031}, "Button/ingamereplaycover.png", {276, 945}},
+        {{402, 953}, "Button/ingamenextcover.png", {402, 953}},
+        {{602, 1023}, "Button/ingamenextcover.png", {402, 953}},
+        {{37, 988}, nullptr, {}},
+        {{138, 1024}, nullptr, {}},
+        {{239, 988}, nullptr, {}},
+        {{319, 944}, nullptr, {}},
+        {{363, 1031}, nullptr, {}},
+        {{401, 988}, nullptr, {}},
+        {{502, 952}, nullptr, {}},
+        {{603, 988}, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        game.clearTrace();
+        game.down(c.touch);
+        const std::string where = "(" + std::to_string(c.touch.x) + ", " + std::to_string(c.touch.y) + ")";
+        if (c.pressed) {
+            EXPECT_TRUE(game.traced(at(kButtonsReady, "effect Sound/menuclick.mp3"))) << where;
+            const Sprite* cover = game.sprite(c.pressed);
+            ASSERT_TRUE(cover) << where;
+            EXPECT_FLOAT_EQ(cover->position().x, c.at.x) << where;
+            EXPECT_FLOAT_EQ(cover->position().y, c.at.y) << where;
+            EXPECT_FLOAT_EQ(cover->anchorPoint().x, 0) << where;
+            EXPECT_EQ(cover->z(), 20) << where;
+        } else {
+            EXPECT_TRUE(game.trace().empty()) << where;
+        }
+        // Let go away from every button: nothing is chosen.
+        game.move({320, 600});
+        game.up({320, 600});
+        EXPECT_TRUE(game.traceOf("effect Sound/scene").empty()) << where;
+    }
+}
+
 TEST_F(ResultsOverlayTest, NextWritesTheNewStageOnlyWhenTheExitFadeEnds) {
     finish(4, kCleared, 4);
     game.frames(kButtonsReady);
@@ -250,15 +296,18 @@ TEST_F(ResultsOverlayTest, TheVoiceCheersClearsUpToStageTwentyFour) {
 TEST_F(ResultsOverlayTest, OnlyTheDrawnLinkButtonShowsAndAnswers) {
     struct Link {
         const char* picture;
-        Point touch;
+        Point lowCorner;
+        Point highCorner;
         Point elsewhere;  // on another link's area but off this one
         const char* sound;
         const char* address;
     };
     const Link links[] = {
-        {"Button/review.png", kReviewOrSocial, {200, 55}, "Sound/menuclick.mp3", "https://example.com/stash/store"},
-        {"Button/facebook.png", kReviewOrSocial, {200, 55}, "Sound/menuclick.mp3", "https://example.com/stash/social"},
-        {"Button/gamelist.png", kGameList, {450, 130}, "Sound/startbutton.mp3",
+        {"Button/review.png", {105, 70}, {535, 188}, {200, 55}, "Sound/menuclick.mp3",
+         "https://example.com/stash/store"},
+        {"Button/facebook.png", {105, 70}, {535, 188}, {200, 55}, "Sound/menuclick.mp3",
+         "https://example.com/stash/social"},
+        {"Button/gamelist.png", {114, 50}, {276, 212}, {450, 130}, "Sound/startbutton.mp3",
          "https://example.com/stash/earlier-game"},
     };
     // These clock readings draw every one of the three buttons.
@@ -276,10 +325,12 @@ TEST_F(ResultsOverlayTest, OnlyTheDrawnLinkButtonShowsAndAnswers) {
         game.clearTrace();
         game.tap(drawn.elsewhere);
         EXPECT_TRUE(game.trace().empty()) << drawn.picture;
-        game.clearTrace();
-        game.tap(drawn.touch);
-        EXPECT_TRUE(game.traced(at(kButtonsReady, std::string("effect ") + drawn.sound))) << drawn.picture;
-        EXPECT_TRUE(game.traced(at(kButtonsReady, std::string("url ") + drawn.address))) << drawn.picture;
+        for (Point corner : {drawn.lowCorner, drawn.highCorner}) {
+            game.clearTrace();
+            game.tap(corner);
+            EXPECT_TRUE(game.traced(at(kButtonsReady, std::string("effect ") + drawn.sound))) << drawn.picture;
+            EXPECT_TRUE(game.traced(at(kButtonsReady, std::string("url ") + drawn.address))) << drawn.picture;
+        }
         game.frames(kExitFade + 1);
         EXPECT_TRUE(game.showing("ClearGameOverScene")) << "a link leaves the overlay open";
     }

@@ -190,6 +190,117 @@ TEST_F(Stage1Test, ThePulledBlanketAnswersOnce) {
     EXPECT_EQ(game.traceOf("effect Sound/ebul").size(), 1u);
 }
 
+TEST_F(Stage1Test, TheCatStepsAndChewsInItsLoopsAndTheMouseRunsOff) {
+    const long dropped = feedTheCat();
+    struct Moment {
+        int frame;
+        const char* picture;
+        Point position;
+    };
+    // From the drop: a stride of 30 frames changes legs at 15; once fed, the
+    // cat bites every 44 frames and chews 22 frames after each bite.
+    for (const Moment& m : {Moment{73, "Stage/cat1.png", {-161, 209}}, Moment{74, "Stage/cat2.png", {-159, 209}},
+                            Moment{89, "Stage/cat1.png", {-129, 209}},
+                            Moment{kFirstBite + 21, "Stage/cat3.png", {393, 209}},
+                            Moment{kFirstBite + 22, "Stage/cat2.png", {393, 209}},
+                            Moment{kFirstBite + 44, "Stage/cat3.png", {393, 209}}}) {
+        game.frames(static_cast<int>(dropped + m.frame - game.frame()));
+        const Sprite* cat = game.sprite(m.picture);
+        ASSERT_TRUE(cat) << m.picture << " at frame " << m.frame;
+        EXPECT_FLOAT_EQ(cat->position().x, m.position.x) << "frame " << m.frame;
+        EXPECT_FLOAT_EQ(cat->anchorPoint().x, 0) << "frame " << m.frame;
+    }
+
+    game.tap(kWardrobe);
+    const long opened = game.frame();
+    for (const Moment& m : {Moment{39, "Stage/mouse1.png", {149, 401}}, Moment{40, "Stage/mouse2.png", {148, 401}},
+                            Moment{90, "Stage/mouse3.png", {148, 401}}, Moment{150, "Stage/mouse4.png", {153, 355}},
+                            Moment{151, "Stage/mouse4.png", {153, 350}}, Moment{221, "Stage/mouse4.png", {153, 0}}}) {
+        game.frames(static_cast<int>(opened + m.frame - game.frame()));
+        const Sprite* mouse = game.sprite(m.picture);
+        ASSERT_TRUE(mouse) << m.picture << " at frame " << m.frame;
+        EXPECT_FLOAT_EQ(mouse->position().x, m.position.x) << "frame " << m.frame;
+        EXPECT_FLOAT_EQ(mouse->position().y, m.position.y) << "frame " << m.frame;
+        EXPECT_FLOAT_EQ(mouse->anchorPoint().x, 0) << "frame " << m.frame;
+    }
+}
+
+// Every rectangle of the room takes a touch on its edges and none beside
+// them, each in the state where it answers.
+TEST(Stage1Rectangles, EachTakesItsEdgesAndNothingBeside) {
+    enum class Reach { Start, CarryingCanOpener, CatEatingWardrobeOpen, BlanketDown };
+    struct Case {
+        Reach reach;
+        Point touch;
+        bool hits;
+    };
+    const std::vector<Case> cases{
+        // The can opener and the wardrobe: picked up, opened.
+        {Reach::Start, {15, 175}, true},
+        {Reach::Start, {125, 285}, true},
+        {Reach::Start, {14, 230}, false},
+        {Reach::Start, {70, 286}, false},
+        {Reach::Start, {128, 383}, true},
+        {Reach::Start, {354, 800}, true},
+        {Reach::Start, {127, 450}, false},
+        {Reach::Start, {240, 801}, false},
+        // The can, as the target of the dragged can opener.
+        {Reach::CarryingCanOpener, {525, 170}, true},
+        {Reach::CarryingCanOpener, {625, 320}, true},
+        {Reach::CarryingCanOpener, {524, 245}, false},
+        {Reach::CarryingCanOpener, {575, 321}, false},
+        // The blanket, pulled down.
+        {Reach::CatEatingWardrobeOpen, {140, 600}, true},
+        {Reach::CatEatingWardrobeOpen, {340, 770}, true},
+        {Reach::CatEatingWardrobeOpen, {139, 700}, false},
+        {Reach::CatEatingWardrobeOpen, {240, 771}, false},
+        // The money, taken.
+        {Reach::BlanketDown, {192, 597}, true},
+        {Reach::BlanketDown, {286, 681}, true},
+        {Reach::BlanketDown, {191, 640}, false},
+        {Reach::BlanketDown, {240, 682}, false},
+    };
+    for (const Case& c : cases) {
+        GameHarness game;
+        game.bootIntoStage(1);
+        if (c.reach != Reach::Start) {
+            game.tap(kCanOpener);
+            game.tap(kGetItemOk);
+        }
+        if (c.reach == Reach::CatEatingWardrobeOpen || c.reach == Reach::BlanketDown) {
+            game.down(kItemSlot);
+            game.up(kCan);
+            game.frames(kCatArrives);
+            game.tap(kWardrobe);
+            game.frames(kMouseGone);
+        }
+        if (c.reach == Reach::BlanketDown) game.tap(kBlanket);
+
+        bool hit = false;
+        switch (c.reach) {
+        case Reach::Start:
+            game.tap(c.touch);
+            hit = game.showing("GetItemPopup") || game.visible("Action/action15.png");
+            break;
+        case Reach::CarryingCanOpener:
+            game.down(kItemSlot);
+            game.move(c.touch);
+            game.up(c.touch);
+            hit = game.visible("Stage/can2.png");
+            break;
+        case Reach::CatEatingWardrobeOpen:
+            game.tap(c.touch);
+            hit = game.visible("Stage/ebul2.png");
+            break;
+        case Reach::BlanketDown:
+            game.tap(c.touch);
+            hit = game.showing("ClearGameOverScene");
+            break;
+        }
+        EXPECT_EQ(hit, c.hits) << "touch at (" << c.touch.x << ", " << c.touch.y << ")";
+    }
+}
+
 TEST(Stage1FirstVisit, TheHowToPlayPopupCoversTheStageOnlyUntilItHasBeenSeen) {
     GameHarness game;
     game.stored("mystage", 1);

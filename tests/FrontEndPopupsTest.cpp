@@ -1,6 +1,6 @@
 #include "tests/support/GameHarness.h"
 
-#include "app/OutsidePages.h"
+#include "ui/OutsidePages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "platform/Director.h"
-#include "app/Popup.h"
+#include "ui/Popup.h"
 #include "stage_framework/ClearGameOverScene.h"
 #include "tests/support/GameHarness.h"
 

@@ -1,5 +1,5 @@
-#include "app/PressButtons.h"
-#include "app/SpriteTable.h"
+#include "ui/PressButtons.h"
+#include "ui/SpriteTable.h"
 #include "platform/Director.h"
 #include "stage_framework/StageFrame.h"
 #include "stage_framework/TouchRect.h"

@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 bash tools/install-packages.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
-exec ./build/src/platform/sdl/stash "$@"
+exec ./build/src/desktop/stash "$@"

@@ -1,6 +1,6 @@
 #include "app/Application.h"
 
-#include "app/Display.h"
+#include "ui/Display.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
 #include "screens/LogoScene.h"

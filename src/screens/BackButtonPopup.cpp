@@ -1,9 +1,9 @@
 #include "screens/BackButtonPopup.h"
 
-#include "app/SpriteTable.h"
+#include "ui/SpriteTable.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
-#include "app/PressButtons.h"
+#include "ui/PressButtons.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "screens/IntroScene.h"
 
-#include "app/Fades.h"
-#include "app/Popup.h"
-#include "app/SpriteTable.h"
+#include "ui/Fades.h"
+#include "ui/Popup.h"
+#include "ui/SpriteTable.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
 #include "screens/BackButtonPopup.h"

@@ -1,7 +1,7 @@
 #include "screens/LogoScene.h"
 
-#include "app/Fades.h"
-#include "app/SpriteTable.h"
+#include "ui/Fades.h"
+#include "ui/SpriteTable.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
 #include "screens/IntroScene.h"

@@ -1,9 +1,9 @@
 #include "screens/SelectScene.h"
 
-#include "app/Fades.h"
-#include "app/Popup.h"
-#include "app/PressButtons.h"
-#include "app/SpriteTable.h"
+#include "ui/Fades.h"
+#include "ui/Popup.h"
+#include "ui/PressButtons.h"
+#include "ui/SpriteTable.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
 #include "screens/BackButtonPopup.h"

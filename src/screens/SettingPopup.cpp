@@ -1,10 +1,10 @@
 #include "screens/SettingPopup.h"
 
-#include "app/OutsidePages.h"
-#include "app/SpriteTable.h"
+#include "ui/OutsidePages.h"
+#include "ui/SpriteTable.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
-#include "app/PressButtons.h"
+#include "ui/PressButtons.h"
 
 namespace {
 

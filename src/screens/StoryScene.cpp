@@ -1,10 +1,10 @@
 #include "screens/StoryScene.h"
 
-#include "app/Fades.h"
-#include "app/SpriteTable.h"
+#include "ui/Fades.h"
+#include "ui/SpriteTable.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
-#include "app/PressButtons.h"
+#include "ui/PressButtons.h"
 #include "screens/IntroScene.h"
 #include "screens/SelectScene.h"
 

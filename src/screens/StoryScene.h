@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PressButtons.h"
+#include "ui/PressButtons.h"
 #include "audio/Sound.h"
 #include "platform/Scene.h"
 #include "state/SaveData.h"

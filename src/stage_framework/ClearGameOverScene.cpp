@@ -1,8 +1,8 @@
 #include "stage_framework/ClearGameOverScene.h"
 
-#include "app/Fades.h"
-#include "app/OutsidePages.h"
-#include "app/SpriteTable.h"
+#include "ui/Fades.h"
+#include "ui/OutsidePages.h"
+#include "ui/SpriteTable.h"
 #include "platform/Activity.h"
 #include "platform/Device.h"
 #include "platform/Director.h"

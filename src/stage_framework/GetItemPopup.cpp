@@ -1,6 +1,6 @@
 #include "stage_framework/GetItemPopup.h"
 
-#include "app/SpriteTable.h"
+#include "ui/SpriteTable.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "stage_framework/ItemCardPopup.h"
 
-#include "app/SpriteTable.h"
+#include "ui/SpriteTable.h"
 
 bool ItemCardPopup::initCard() {
     m_sound.getitemsound();

@@ -1,7 +1,7 @@
 #include "stage_framework/MenuPopup.h"
 
-#include "app/Popup.h"
-#include "app/SpriteTable.h"
+#include "ui/Popup.h"
+#include "ui/SpriteTable.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
 #include "screens/DescriptionPopup.h"

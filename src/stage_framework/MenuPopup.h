@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/PressButtons.h"
-#include "app/SoundSwitches.h"
+#include "ui/PressButtons.h"
+#include "ui/SoundSwitches.h"
 #include "audio/Sound.h"
 #include "platform/Scene.h"
 #include "state/SaveData.h"

@@ -1,9 +1,9 @@
 #include "stage_framework/StageFrame.h"
 
-#include "app/Fades.h"
-#include "app/Popup.h"
-#include "app/PressButtons.h"
-#include "app/SpriteTable.h"
+#include "ui/Fades.h"
+#include "ui/Popup.h"
+#include "ui/PressButtons.h"
+#include "ui/SpriteTable.h"
 #include "stage_framework/ClearGameOverScene.h"
 #include "stage_framework/FullPopup.h"
 #include "stage_framework/GetItemPopup.h"

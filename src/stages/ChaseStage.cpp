@@ -1,7 +1,7 @@
 #include "stages/ChaseStage.h"
 
-#include "app/PressButtons.h"
-#include "app/SpriteTable.h"
+#include "ui/PressButtons.h"
+#include "ui/SpriteTable.h"
 #include "platform/Sprite.h"
 
 #include <array>

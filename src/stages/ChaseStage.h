@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LanguageVariant.h"
+#include "ui/LanguageVariant.h"
 #include "platform/Geometry.h"
 #include "stage_framework/StageFrame.h"
 #include "stage_framework/TouchRect.h"

@@ -1,8 +1,8 @@
 #include "stages/Stage1.h"
 
-#include "app/Popup.h"
-#include "app/PressButtons.h"
-#include "app/SpriteTable.h"
+#include "ui/Popup.h"
+#include "ui/PressButtons.h"
+#include "ui/SpriteTable.h"
 #include "screens/DescriptionPopup.h"
 
 namespace {

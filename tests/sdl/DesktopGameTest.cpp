@@ -1,6 +1,6 @@
 #include "platform/Scene.h"
-#include "platform/sdl/DesktopGame.h"
-#include "platform/sdl/DesktopOptions.h"
+#include "desktop/DesktopGame.h"
+#include "desktop/DesktopOptions.h"
 #include "tests/sdl/SdlFixtures.h"
 
 #include <SDL2/SDL.h>

@@ -3,7 +3,7 @@
 // window's letterboxing, exactly as a player's would.
 
 #include "platform/Sprite.h"
-#include "platform/sdl/DesktopGame.h"
+#include "desktop/DesktopGame.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "tests/sdl/SdlFixtures.h"
 #include "tools/play/ScriptRunner.h"

@@ -4,7 +4,7 @@
 
 #include "platform/Sprite.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/DesktopGame.h"
+#include "desktop/DesktopGame.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "screens/IntroScene.h"

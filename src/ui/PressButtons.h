@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LanguageVariant.h"
+#include "ui/LanguageVariant.h"
 #include "platform/Geometry.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
-#include "app/SoundSwitches.h"
+#include "ui/SoundSwitches.h"
 
-#include "app/SpriteTable.h"
+#include "ui/SpriteTable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/DesktopGame.h"
+#include "desktop/DesktopGame.h"
 
 #include "platform/Geometry.h"
 #include "platform/sdl/SdlRenderer.h"

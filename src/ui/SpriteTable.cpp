@@ -1,4 +1,4 @@
-#include "app/SpriteTable.h"
+#include "ui/SpriteTable.h"
 
 Sprite* addSprite(Node& parent, const SpriteLayout& row) {
     std::unique_ptr<Sprite> sprite = row.picture.file ? Sprite::create(localized(row.picture)) : Sprite::create();

@@ -1,6 +1,6 @@
-#include "app/PressButtons.h"
+#include "ui/PressButtons.h"
 
-#include "app/SpriteTable.h"
+#include "ui/SpriteTable.h"
 #include "platform/Node.h"
 #include "platform/Sprite.h"
 

@@ -1,7 +1,7 @@
 // stash: the game in a desktop window.
 
-#include "platform/sdl/DesktopGame.h"
-#include "platform/sdl/DesktopOptions.h"
+#include "desktop/DesktopGame.h"
+#include "desktop/DesktopOptions.h"
 
 #include <SDL2/SDL_main.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/DesktopOptions.h"
+#include "desktop/DesktopOptions.h"
 
 #include "platform/sdl/SdlDevice.h"
 

@@ -1,4 +1,4 @@
-#include "app/LanguageVariant.h"
+#include "ui/LanguageVariant.h"
 
 #include "platform/Device.h"
 #include "platform/Platform.h"

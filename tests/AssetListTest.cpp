@@ -1,19 +1,17 @@
-#include "tests/support/GameHarness.h"
-
 #include "platform/AssetFolder.h"
 #include "platform/Pictures.h"
 #include "platform/Platform.h"
 #include "stages/ChaseWalls.h"
 #include "stages/LadderRungs.h"
+#include "tests/support/GameHarness.h"
 #include "tools/assetgen/AssetList.h"
 #include "tools/assetgen/Painter.h"
 #include "tools/assetgen/Png.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <regex>
 #include <set>
@@ -54,9 +52,8 @@ private:
 class RecordedRun {
 public:
     explicit RecordedRun(Language language)
-        : m_pictures(platform().pictures),
-          m_services{platform().director, platform().store, platform().audio, platform().device,
-                     platform().activity, m_pictures} {
+        : m_pictures(platform().pictures), m_services{platform().director, platform().store,    platform().audio,
+                                                      platform().device,   platform().activity, m_pictures} {
         game.language(language);
     }
 
@@ -165,7 +162,8 @@ std::set<std::string> filesOfTheScriptedFlows() {
 TEST(AssetList, NamesEveryFileTheGameAsksForWhileItIsPlayed) {
     std::set<std::string> asked = filesOfTheScriptedFlows();
     ASSERT_FALSE(asked.empty());
-    for (const std::string& file : asked) EXPECT_TRUE(checkedInList().find(file)) << file << " is not in assets.txt";
+    for (const std::string& file : asked)
+        EXPECT_TRUE(checkedInList().find(file)) << file << " is not in assets.txt";
 }
 
 // A printf pattern such as "Stage/sadari%i.png" as a regular expression.
@@ -275,8 +273,12 @@ struct Maze {
 
 TEST(AssetPack, MazePicturesDrawTheWallsTheFaceBumpsInto) {
     const std::vector<Maze> mazes{
-        {"Intro/mousebackground1.png", kStage2Walls, {{300, 250}, {300, 420}, {520, 600}, {560, 760}, {40, 800}, {60, 1060}}},
-        {"Intro/mousebackground2.png", kStage10Walls, {{320, 300}, {300, 420}, {600, 640}, {20, 660}, {30, 800}, {335, 930}, {335, 1030}}},
+        {"Intro/mousebackground1.png",
+         kStage2Walls,
+         {{300, 250}, {300, 420}, {520, 600}, {560, 760}, {40, 800}, {60, 1060}}},
+        {"Intro/mousebackground2.png",
+         kStage10Walls,
+         {{320, 300}, {300, 420}, {600, 640}, {20, 660}, {30, 800}, {335, 930}, {335, 1030}}},
     };
     for (const Maze& maze : mazes) {
         Image image = packPicture(maze.file);
@@ -286,7 +288,8 @@ TEST(AssetPack, MazePicturesDrawTheWallsTheFaceBumpsInto) {
             EXPECT_TRUE(isWall(image, wall.x, wall.y) && isWall(image, wall.x + wall.width, wall.y + wall.height))
                 << maze.file << " wall corners at " << wall.x << "," << wall.y;
         }
-        for (Point p : maze.open) EXPECT_FALSE(isWall(image, int(p.x), int(p.y))) << maze.file << " at " << p.x << "," << p.y;
+        for (Point p : maze.open)
+            EXPECT_FALSE(isWall(image, int(p.x), int(p.y))) << maze.file << " at " << p.x << "," << p.y;
     }
 }
 
@@ -301,7 +304,8 @@ TEST(AssetPack, LadderPicturesDrawTheRungsOfTheirVariant) {
             int middle = (kLadderColumnX[rung.leftColumn - 1] + kLadderColumnX[rung.leftColumn]) / 2;
             EXPECT_EQ(isWall(image, middle - kLadderPictureX, rung.y - kLadderPictureY), kLadderVariants[variant][slot])
                 << file << " rung " << slot + 1;
-            EXPECT_FALSE(isWall(image, middle - kLadderPictureX, rung.y - kLadderPictureY - 12)) << file << " below rung " << slot + 1;
+            EXPECT_FALSE(isWall(image, middle - kLadderPictureX, rung.y - kLadderPictureY - 12))
+                << file << " below rung " << slot + 1;
         }
     }
 }
@@ -326,8 +330,10 @@ TEST(LadderRungs, EachVariantLeadsTheColumnsWhereTheLotteryExpects) {
             EXPECT_EQ(arrival(kLadderVariants[variant], column), ends[variant][column - 1])
                 << "variant " << variant << " column " << column;
     LadderRungSet smashed{};
-    for (int column = 1; column <= 3; ++column) EXPECT_EQ(arrival(smashed, column), column);
-    for (const LadderRung& rung : kLadderRungs) EXPECT_EQ((kLadderTopY - rung.y) % 4, 0) << rung.y;
+    for (int column = 1; column <= 3; ++column)
+        EXPECT_EQ(arrival(smashed, column), column);
+    for (const LadderRung& rung : kLadderRungs)
+        EXPECT_EQ((kLadderTopY - rung.y) % 4, 0) << rung.y;
 }
 
 TEST(AssetList, ReadsGoodLinesAndExplainsBadOnes) {

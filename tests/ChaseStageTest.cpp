@@ -1,9 +1,7 @@
+#include "stages/ChaseStage.h"
 #include "tests/support/GameHarness.h"
 
-#include "stages/ChaseStage.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -41,7 +39,8 @@ protected:
     }
 
     void play(const std::vector<Leg>& legs) {
-        for (const Leg& leg : legs) hold(leg.button, leg.frames);
+        for (const Leg& leg : legs)
+            hold(leg.button, leg.frames);
     }
 
     Point at(const char* file) const {
@@ -89,7 +88,7 @@ TEST_F(ChaseStageTest, RoutesThroughEachMazeReachTheTopLineWithoutTouchingAWall)
         const char* goal;
     };
     const Case cases[] = {
-        {2, kStage2Route, kStage2Face, {30, 761}, 30, "Stage/money.png"},         // y 821
+        {2, kStage2Route, kStage2Face, {30, 761}, 30, "Stage/money.png"},           // y 821
         {10, kStage10Route, kStage10Face, {321, 791}, 43, "Stage/moneymouse.png"},  // y 920
     };
     for (const Case& c : cases) {
@@ -254,7 +253,8 @@ TEST_F(ChaseStageTest, CrashShakesTheMazeKnocksHimOutAndEndsInGameOverSix) {
         runTo(crash + 40);
         EXPECT_EQ(game.sprite("Stage/movebutton.png")->opacity(), 225);
         runTo(crash + 49);
-        for (const char* piece : {"Stage/movebutton.png", c.face, "Button/ingamestage.png", c.number, "Button/menu.png"})
+        for (const char* piece :
+             {"Stage/movebutton.png", c.face, "Button/ingamestage.png", c.number, "Button/menu.png"})
             EXPECT_EQ(game.sprite(piece)->opacity(), 0) << piece;
         EXPECT_EQ(game.sprite("Stage/iteminventory.png")->opacity(), 255);
 
@@ -383,7 +383,11 @@ class CornerChase final : public ChaseStage {
 public:
     CornerChase()
         : ChaseStage({
-              .frame = {.number = 2, .titleX = 35, .background = "Intro/mousebackground1.png", .heldItem = false, .menuCoverZ = 110},
+              .frame = {.number = 2,
+                        .titleX = 35,
+                        .background = "Intro/mousebackground1.png",
+                        .heldItem = false,
+                        .menuCoverZ = 110},
               .goal = {"Stage/money.png"},
               .goalPosition = {33, 910},
               .face = {"Stage/nampyunface.png"},

@@ -3,7 +3,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -44,7 +43,8 @@ struct EngineFixture : ::testing::Test {
 
 std::vector<std::string> drawOrderFiles(const Node& parent) {
     std::vector<std::string> files;
-    for (const Node* child : parent.childrenInDrawOrder()) files.push_back(static_cast<const Sprite*>(child)->file());
+    for (const Node* child : parent.childrenInDrawOrder())
+        files.push_back(static_cast<const Sprite*>(child)->file());
     return files;
 }
 
@@ -104,8 +104,8 @@ TEST_F(EngineFixture, APopupRemovingItselfInItsTouchHandlerGetsNoMoreOfTheTouch)
     director.touchUp({2, 2});
     EXPECT_EQ(calls, (std::vector<std::string>{"popup down"}));
     EXPECT_TRUE(screen->children().empty());
-    EXPECT_TRUE(headless.trace().lines() == (std::vector<std::string>{"0 screen TestScreen", "0 add TestPopup z=1000",
-                                                                      "0 remove TestPopup"}));
+    EXPECT_TRUE(headless.trace().lines() ==
+                (std::vector<std::string>{"0 screen TestScreen", "0 add TestPopup z=1000", "0 remove TestPopup"}));
 }
 
 TEST_F(EngineFixture, PerFrameCallbacksRunInRegistrationOrderWithAddAndRemoveRules) {

@@ -1,6 +1,5 @@
-#include "tests/support/GameHarness.h"
-
 #include "screens/DescriptionPopup.h"
+#include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -125,8 +124,16 @@ TEST_F(DescriptionPopupTest, BetweenThePagesTheHiddenHandWaitsAtTheStartOfPageTw
 
 TEST_F(DescriptionPopupTest, TheHandPressesAndTheItemIsGrabbedByScale) {
     openOverTitle(1);
-    for (auto [frame, scale] : std::vector<std::pair<long, float>>{
-             {279, 1.0f}, {280, 0.95f}, {283, 0.85f}, {286, 1.0f}, {983, 1.0f}, {984, 0.97f}, {990, 0.8f}, {1298, 0.8f}, {1299, 0.85f}, {1302, 1.0f}}) {
+    for (auto [frame, scale] : std::vector<std::pair<long, float>>{{279, 1.0f},
+                                                                   {280, 0.95f},
+                                                                   {283, 0.85f},
+                                                                   {286, 1.0f},
+                                                                   {983, 1.0f},
+                                                                   {984, 0.97f},
+                                                                   {990, 0.8f},
+                                                                   {1298, 0.8f},
+                                                                   {1299, 0.85f},
+                                                                   {1302, 1.0f}}) {
         runTo(frame);
         EXPECT_NEAR(game.sprite("Description/hand.png")->scale(), scale, 1e-4) << "frame " << frame;
     }

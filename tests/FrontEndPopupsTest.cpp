@@ -1,5 +1,4 @@
 #include "tests/support/GameHarness.h"
-
 #include "ui/OutsidePages.h"
 
 #include <gtest/gtest.h>
@@ -50,12 +49,11 @@ TEST(SettingPopup, TheSwitchesShowTheStoredValues) {
         const char* musicPicture;
         const char* effectPicture;
     };
-    for (const Case& c : std::vector<Case>{
-             {1, 1, "popup/backgroundbuttonon.png", "popup/effectbuttonon.png"},
-             {0, 1, "popup/backgroundbuttonoff.png", "popup/effectbuttonon.png"},
-             {1, 0, "popup/backgroundbuttonon.png", "popup/effectbuttonoff.png"},
-             // A damaged value shows as off.
-             {5, -1, "popup/backgroundbuttonoff.png", "popup/effectbuttonoff.png"}}) {
+    for (const Case& c : std::vector<Case>{{1, 1, "popup/backgroundbuttonon.png", "popup/effectbuttonon.png"},
+                                           {0, 1, "popup/backgroundbuttonoff.png", "popup/effectbuttonon.png"},
+                                           {1, 0, "popup/backgroundbuttonon.png", "popup/effectbuttonoff.png"},
+                                           // A damaged value shows as off.
+                                           {5, -1, "popup/backgroundbuttonoff.png", "popup/effectbuttonoff.png"}}) {
         GameHarness game;
         ASSERT_TRUE(openSettings(game, c.music, c.effects));
         for (const char* file : {c.musicPicture, c.effectPicture}) {
@@ -243,8 +241,8 @@ TEST(BackButtonPopup, QuitEndsTheGameButNotWhenTheFingerSlidesOff) {
 
     game.clearTrace();
     game.tap({215, 414});
-    EXPECT_EQ(game.traceOf("effect"), std::vector<std::string>{std::to_string(game.frame()) +
-                                                               " effect Sound/getitembutton.mp3"});
+    EXPECT_EQ(game.traceOf("effect"),
+              std::vector<std::string>{std::to_string(game.frame()) + " effect Sound/getitembutton.mp3"});
     EXPECT_TRUE(game.traced(std::to_string(game.frame()) + " quit"));
     EXPECT_TRUE(game.director().hasEnded());
     EXPECT_TRUE(game.traceOf("store").empty());
@@ -266,9 +264,10 @@ TEST(BackButtonPopup, OpensOverTheGridAndLeavesTheFlagForTheTitle) {
 }
 
 TEST(BackButtonPopup, TheTextTakesTheDeviceLanguage) {
-    for (auto [language, file] : std::vector<std::pair<Language, const char*>>{
-             {Language::Other, "popup/end.png"}, {Language::Korean, "popup/korend.png"},
-             {Language::Japanese, "popup/japend.png"}}) {
+    for (auto [language, file] :
+         std::vector<std::pair<Language, const char*>>{{Language::Other, "popup/end.png"},
+                                                       {Language::Korean, "popup/korend.png"},
+                                                       {Language::Japanese, "popup/japend.png"}}) {
         GameHarness game;
         game.language(language);
         ASSERT_TRUE(openQuitPopupOnTitle(game));

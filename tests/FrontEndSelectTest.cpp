@@ -63,8 +63,8 @@ TEST(SelectScene, TheWordedPicturesFollowTheDeviceLanguage) {
         game.language(language);
         ASSERT_TRUE(game.playToStageGrid(1));
         const std::string p = prefix;
-        for (const std::string& file : {"Intro/" + p + "selectstage.png", "Button/" + p + "storybutton.png",
-                                        "Button/" + p + "settingbutton.png"})
+        for (const std::string& file :
+             {"Intro/" + p + "selectstage.png", "Button/" + p + "storybutton.png", "Button/" + p + "settingbutton.png"})
             EXPECT_TRUE(game.visible(file)) << file;
         game.down(kStoryButton);
         EXPECT_TRUE(game.visible("Button/" + p + "storybuttoncover.png")) << p;
@@ -80,7 +80,8 @@ TEST(SelectScene, OnlyOpenStagesAreChosenAndTheHighlightGrowsAgainEachTime) {
     ASSERT_TRUE(game.playToStageGrid(3));
 
     // Locked, between two buttons, and below the grid: nothing at all.
-    for (Point p : std::vector<Point>{{440, 750}, {140, 750}, {80, 299}}) game.tap(p);
+    for (Point p : std::vector<Point>{{440, 750}, {140, 750}, {80, 299}})
+        game.tap(p);
     game.frames(1);
     EXPECT_FALSE(game.visible("Button/select.png"));
     EXPECT_EQ(effectCount(game, "buttontouch"), 0u);
@@ -124,8 +125,8 @@ TEST(SelectScene, TheSecondTapOnTheChosenStageEntersItAfterTheFadeOut) {
     const long confirmed = game.frame();
     EXPECT_EQ(game.value("selectstage"), 1);
     const std::string at = std::to_string(confirmed);
-    EXPECT_EQ(game.traceOf("effect"), (std::vector<std::string>{at + " effect Sound/scene.mp3",
-                                                                at + " effect Sound/stagebutton.mp3"}));
+    EXPECT_EQ(game.traceOf("effect"),
+              (std::vector<std::string>{at + " effect Sound/scene.mp3", at + " effect Sound/stagebutton.mp3"}));
 
     // Taps during the fade-out are ignored, the story button too.
     game.frames(5);

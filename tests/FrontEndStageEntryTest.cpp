@@ -1,10 +1,8 @@
+#include "screens/StageEntryScene.h"
 #include "tests/support/GameHarness.h"
 
-#include "screens/StageEntryScene.h"
-
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -35,10 +33,19 @@ struct Card {
 TEST(StageEntryScene, BuildingTheCardWipesTheAttemptAndNothingElse) {
     Card card;
     GameHarness& game = card.game;
-    for (auto [key, value] : std::vector<std::pair<const char*, int>>{
-             {"cleargameover", 2}, {"menuonoff", 1}, {"getitemscnt", 7}, {"okonoff", 2}, {"itemfullonoff", 1},
-             {"menumoney", 2}, {"whatgetmoney", 4}, {"backbuttoncnt", 3}, {"gameovercnt", 9}, {"piano1onoff", 999},
-             {"lv15plus", 4}, {"lv19plus", 2}, {"stage1hintcnt", 5}})
+    for (auto [key, value] : std::vector<std::pair<const char*, int>>{{"cleargameover", 2},
+                                                                      {"menuonoff", 1},
+                                                                      {"getitemscnt", 7},
+                                                                      {"okonoff", 2},
+                                                                      {"itemfullonoff", 1},
+                                                                      {"menumoney", 2},
+                                                                      {"whatgetmoney", 4},
+                                                                      {"backbuttoncnt", 3},
+                                                                      {"gameovercnt", 9},
+                                                                      {"piano1onoff", 999},
+                                                                      {"lv15plus", 4},
+                                                                      {"lv19plus", 2},
+                                                                      {"stage1hintcnt", 5}})
         game.stored(key, value);
     card.enter(3);
     for (const char* key : {"cleargameover", "menuonoff", "getitemscnt", "okonoff", "itemfullonoff", "menumoney",
@@ -70,18 +77,10 @@ TEST(StageEntryScene, TheCardDropsTheNumberZoomsInAndBothFadeOut) {
         int opacity;
     };
     const std::vector<Moment> timeline{
-        {14, 1268, false, 30.0f, 255},
-        {15, 1243, false, 30.0f, 255},
-        {41, 593, false, 30.0f, 255},
-        {42, 568, false, 30.0f, 255},
-        {55, 568, false, 30.0f, 255},
-        {56, 568, true, 29.96f, 255},
-        {92, 568, true, 1.88f, 255},
-        {93, 568, true, 1.0f, 255},
-        {141, 568, true, 1.0f, 255},
-        {142, 568, true, 1.0f, 240},
-        {157, 568, true, 1.0f, 15},
-        {158, 568, true, 1.0f, 0},
+        {14, 1268, false, 30.0f, 255}, {15, 1243, false, 30.0f, 255}, {41, 593, false, 30.0f, 255},
+        {42, 568, false, 30.0f, 255},  {55, 568, false, 30.0f, 255},  {56, 568, true, 29.96f, 255},
+        {92, 568, true, 1.88f, 255},   {93, 568, true, 1.0f, 255},    {141, 568, true, 1.0f, 255},
+        {142, 568, true, 1.0f, 240},   {157, 568, true, 1.0f, 15},    {158, 568, true, 1.0f, 0},
         {186, 568, true, 1.0f, 0},
     };
     for (const Moment& m : timeline) {

@@ -1,6 +1,5 @@
-#include "tests/support/GameHarness.h"
-
 #include "platform/headless/MemoryStore.h"
+#include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +89,8 @@ TEST(StoryScene, TheActorsChangeAsTheScriptSays) {
 TEST(StoryScene, TheOpenDoorFadesInOverFiftyOneFrames) {
     GameHarness game;
     game.boot();
-    for (auto [frame, opacity] : std::vector<std::pair<long, int>>{{734, 0}, {735, 5}, {784, 250}, {785, 255}, {900, 255}}) {
+    for (auto [frame, opacity] :
+         std::vector<std::pair<long, int>>{{734, 0}, {735, 5}, {784, 250}, {785, 255}, {900, 255}}) {
         game.frames(static_cast<int>(frame - game.frame()));
         EXPECT_EQ(game.sprite("Intro/storydoor4.png")->opacity(), opacity) << "frame " << frame;
     }
@@ -151,7 +151,8 @@ TEST(StoryScene, AReplayShowsTheSkipButtonAndTheSkipLeadsBackToTheGrid) {
     game.frames(1);
     EXPECT_EQ(game.screen(), "SelectScene");
     EXPECT_EQ(game.traceOf("store"), std::vector<std::string>{});
-    EXPECT_EQ(game.traceOf("effect"), std::vector<std::string>{std::to_string(game.frame() - 1) + " effect Sound/menuclick.mp3"});
+    EXPECT_EQ(game.traceOf("effect"),
+              std::vector<std::string>{std::to_string(game.frame() - 1) + " effect Sound/menuclick.mp3"});
 }
 
 TEST(StoryScene, TheSkipButtonFollowsTheDeviceLanguage) {

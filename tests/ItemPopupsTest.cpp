@@ -1,7 +1,7 @@
 #include "platform/Director.h"
-#include "ui/Popup.h"
 #include "stage_framework/FullPopup.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Popup.h"
 
 #include <gtest/gtest.h>
 

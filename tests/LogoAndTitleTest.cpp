@@ -1,8 +1,7 @@
 #include "tests/support/GameHarness.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -105,14 +104,12 @@ TEST(IntroScene, TitleZoomsInPausesAndTheStartButtonRises) {
         float buttonY;
     };
     const std::vector<Moment> timeline{
-        {78, false, 10.0f, -230},  // still fading in
-        {79, true, 9.99f, -230},   // the cover is clear: the zoom starts in the same frame
-        {119, true, 1.39f, -230},
-        {120, true, 1.0f, -230},   // lands: about 0.97 is replaced by 1
-        {138, true, 1.0f, -230},   // the pause
-        {139, true, 1.0f, -220},   // the 20th pause frame starts the rise
-        {169, true, 1.0f, 80},
-        {kStartButtonReady, true, 1.0f, 90},
+        {78, false, 10.0f, -230},                           // still fading in
+        {79, true, 9.99f, -230},                            // the cover is clear: the zoom starts in the same frame
+        {119, true, 1.39f, -230}, {120, true, 1.0f, -230},  // lands: about 0.97 is replaced by 1
+        {138, true, 1.0f, -230},                            // the pause
+        {139, true, 1.0f, -220},                            // the 20th pause frame starts the rise
+        {169, true, 1.0f, 80},    {kStartButtonReady, true, 1.0f, 90},
         {200, true, 1.0f, 90},
     };
     for (const Moment& m : timeline) {

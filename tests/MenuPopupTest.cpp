@@ -1,7 +1,6 @@
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
@@ -42,7 +41,8 @@ TEST_F(MenuPopupTest, TheCardShowsTheSwitchesAsSaved) {
     EXPECT_TRUE(game.visible("popup/backgroundbuttonon.png"));
     EXPECT_TRUE(game.visible("popup/effectbuttonoff.png"));
     EXPECT_FALSE(game.visible("Stage/money.png"));
-    for (const char* cover : {"popup/xbuttoncover.png", "popup/menucover1.png"}) EXPECT_FALSE(game.visible(cover));
+    for (const char* cover : {"popup/xbuttoncover.png", "popup/menucover1.png"})
+        EXPECT_FALSE(game.visible(cover));
 }
 
 TEST_F(MenuPopupTest, CloseButtonClearsTheLockAndHandsTheStageBack) {

@@ -2,9 +2,8 @@
 
 #include "platform/sqlite/SqliteStore.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -12,7 +11,8 @@ namespace fs = std::filesystem;
 TEST(MonkeyFindings, ASaveWhoseKeyIndexNoLongerMatchesItsRowsIsKeptAsideNotWrittenInto) {
     // A damaged page left the key index of the saved game out of step with
     // its rows; the quick check passed it, and progress written to it was lost.
-    const fs::path damaged = fs::path(__FILE__).parent_path().parent_path() / "tools/monkey/corpus/store/index-mismatch.db";
+    const fs::path damaged =
+        fs::path(__FILE__).parent_path().parent_path() / "tools/monkey/corpus/store/index-mismatch.db";
     const fs::path folder = fs::temp_directory_path() / ("stash-findings-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);

@@ -2,9 +2,8 @@
 #include "tools/monkey/ScriptText.h"
 #include "tools/monkey/WriteRules.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <numeric>
 #include <sstream>
 
@@ -76,8 +75,7 @@ TEST(MonkeyMinimiser, StaysWithinItsTrialsAndNeverLosesTheFailure) {
 }
 
 TEST(MonkeyMinimiser, HandsBackAFailureThatDoesNotComeBackUnchanged) {
-    Minimiser<int> minimiser([](const std::vector<int>&) { return std::optional<std::size_t>(); }, noSimplerForms,
-                             100);
+    Minimiser<int> minimiser([](const std::vector<int>&) { return std::optional<std::size_t>(); }, noSimplerForms, 100);
     EXPECT_EQ(minimiser.minimise({1, 2, 3}), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(minimiser.trialsLeft(), 99);
 }
@@ -113,9 +111,9 @@ TEST(MonkeyReproducer, EveryCommandTheMonkeySendsReadsBackAsAStashPlayScript) {
 
 TEST(MonkeyReproducer, FrameCountsNextToEachOtherBecomeOne) {
     using Kind = ScriptCommand::Kind;
-    auto shortened = joinFrames({makeCommand(Kind::Frames, 3LL), makeCommand(Kind::Frames, 0LL),
-                                 makeCommand(Kind::Frames, 4LL), makeCommand(Kind::Back),
-                                 makeCommand(Kind::Frames, 0LL)});
+    auto shortened =
+        joinFrames({makeCommand(Kind::Frames, 3LL), makeCommand(Kind::Frames, 0LL), makeCommand(Kind::Frames, 4LL),
+                    makeCommand(Kind::Back), makeCommand(Kind::Frames, 0LL)});
     EXPECT_EQ(formatScript(shortened), "frames 7\nback\n");
 }
 
@@ -127,20 +125,16 @@ TEST(MonkeyWriteRules, JudgesTheGamesWritesNotTheDamageItWasGiven) {
         bool fault;
     };
     const std::vector<Case> cases{
-        {"mystage", 0, 1, false},        // the first visit of the title screen
-        {"mystage", 25, 26, true},       // raised past the last stage
-        {"mystage", 40, 41, false},      // carried on from a damaged save
-        {"selectstage", 9, 10, false},
-        {"selectstage", 0, 0, true},     // no stage 0 to play
-        {"selectstage", 25, 26, true},
-        {"cleargameover", 1, 3, true},
-        {"effectsoundonoff", 1, 2, true},
-        {"effectsoundonoff", 7, 8, false},
-        {"adscnt", 2, 3, false},         // on its way back to 0
-        {"adscnt", 3, 4, false},         // 3 is never left behind: damage
-        {"adscnt", 2, 4, true},
-        {"backbuttoncnt", 0, 6, true},   // two handlers took one release
-        {"gameovercnt", 0, 77, false},   // each stage has its own numbers
+        {"mystage", 0, 1, false},                                       // the first visit of the title screen
+        {"mystage", 25, 26, true},                                      // raised past the last stage
+        {"mystage", 40, 41, false},                                     // carried on from a damaged save
+        {"selectstage", 9, 10, false},    {"selectstage", 0, 0, true},  // no stage 0 to play
+        {"selectstage", 25, 26, true},    {"cleargameover", 1, 3, true},
+        {"effectsoundonoff", 1, 2, true}, {"effectsoundonoff", 7, 8, false},
+        {"adscnt", 2, 3, false},                                          // on its way back to 0
+        {"adscnt", 3, 4, false},                                          // 3 is never left behind: damage
+        {"adscnt", 2, 4, true},           {"backbuttoncnt", 0, 6, true},  // two handlers took one release
+        {"gameovercnt", 0, 77, false},                                    // each stage has its own numbers
     };
     for (const Case& c : cases)
         EXPECT_EQ(judgeWrite(c.key, c.before, c.now).has_value(), c.fault)

@@ -1,15 +1,13 @@
-#include "tools/monkey/Watch.h"
-
-#include "screens/BackButtonPopup.h"
-#include "screens/SettingPopup.h"
 #include "platform/AudioEngine.h"
 #include "platform/Platform.h"
+#include "screens/BackButtonPopup.h"
+#include "screens/SettingPopup.h"
 #include "state/SaveData.h"
 #include "tests/support/GameHarness.h"
-
-#include <gtest/gtest.h>
+#include "tools/monkey/Watch.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 
 // A screen that shows one picture and answers nothing, ever.
 class FrozenScreen final : public Scene {
@@ -128,8 +126,7 @@ TEST(MonkeyWatch, PopupsMustStandShownOnTheScreenOneOfAKind) {
              holder->addChild(SettingPopup::createScene(), 1000);
          },
          "popup off the screen: SettingPopup"},
-        {"a hidden popup",
-         [](GameHarness& g) { g.open(SettingPopup::createScene(), 1000)->setVisible(false); },
+        {"a hidden popup", [](GameHarness& g) { g.open(SettingPopup::createScene(), 1000)->setVisible(false); },
          "popup hidden: SettingPopup"},
     };
     for (const Case& c : cases) {

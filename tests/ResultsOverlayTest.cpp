@@ -1,12 +1,11 @@
 #include "platform/Director.h"
-#include "ui/Popup.h"
 #include "stage_framework/ClearGameOverScene.h"
 #include "tests/support/GameHarness.h"
-
-#include <gtest/gtest.h>
+#include "ui/Popup.h"
 
 #include <climits>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -143,11 +142,11 @@ TEST_F(ResultsOverlayTest, TheAdvertisementRhythmCarriesOverFromOverlayToOverlay
         game.frames(1);
         EXPECT_FALSE(game.visible("popup/adsloading.png")) << "overlay " << overlay;
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"1 activity fullads1", "2 activity fullads1", "3 activity fullads1",
-                                               "3 activity fullads2", "4 activity fullads1", "5 activity fullads1",
-                                               "6 activity fullads1", "6 activity fullads2", "7 activity fullads1",
-                                               "8 activity fullads1", "9 activity fullads1",
-                                               "9 activity AVadsFunction"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"1 activity fullads1", "2 activity fullads1", "3 activity fullads1",
+                                        "3 activity fullads2", "4 activity fullads1", "5 activity fullads1",
+                                        "6 activity fullads1", "6 activity fullads2", "7 activity fullads1",
+                                        "8 activity fullads1", "9 activity fullads1", "9 activity AVadsFunction"}));
     EXPECT_EQ(game.value("adscnt"), 0);
     EXPECT_EQ(game.value("avadscnt"), 0);
 }
@@ -170,8 +169,8 @@ TEST_F(ResultsOverlayTest, DamagedAdvertisementCountersKeepTheRhythmGoing) {
         const char* lastCall;
     };
     const std::vector<Case> cases{
-        {INT_MAX, 1, 0, "activity fullads2"},      // overdue: the advertisement comes now
-        {-7, 0, 1, "activity fullads1"},           // counted afresh
+        {INT_MAX, 1, 0, "activity fullads2"},  // overdue: the advertisement comes now
+        {-7, 0, 1, "activity fullads1"},       // counted afresh
         {2, INT_MAX, 0, "activity AVadsFunction"},
         {2, INT_MIN, 0, "activity fullads2"},
     };
@@ -303,11 +302,23 @@ TEST_F(ResultsOverlayTest, OnlyTheDrawnLinkButtonShowsAndAnswers) {
         const char* address;
     };
     const Link links[] = {
-        {"Button/review.png", {105, 70}, {535, 188}, {200, 55}, "Sound/menuclick.mp3",
+        {"Button/review.png",
+         {105, 70},
+         {535, 188},
+         {200, 55},
+         "Sound/menuclick.mp3",
          "https://example.com/stash/store"},
-        {"Button/facebook.png", {105, 70}, {535, 188}, {200, 55}, "Sound/menuclick.mp3",
+        {"Button/facebook.png",
+         {105, 70},
+         {535, 188},
+         {200, 55},
+         "Sound/menuclick.mp3",
          "https://example.com/stash/social"},
-        {"Button/gamelist.png", {114, 50}, {276, 212}, {450, 130}, "Sound/startbutton.mp3",
+        {"Button/gamelist.png",
+         {114, 50},
+         {276, 212},
+         {450, 130},
+         "Sound/startbutton.mp3",
          "https://example.com/stash/earlier-game"},
     };
     // These clock readings draw every one of the three buttons.

@@ -2,9 +2,8 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "state/SaveData.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -62,8 +61,10 @@ TEST_F(Facades, EffectsAndMusicSoundOnlyWhileTheirSwitchIsOne) {
         std::vector<std::string> heard;
     };
     const std::vector<Case> cases{
-        {1, 1, {"0 effect Sound/hit.mp3", "0 music play Sound/backmainandroid.mp3 loop", "0 music pause",
-                "0 music resume", "0 effects stop", "0 music stop"}},
+        {1,
+         1,
+         {"0 effect Sound/hit.mp3", "0 music play Sound/backmainandroid.mp3 loop", "0 music pause", "0 music resume",
+          "0 effects stop", "0 music stop"}},
         {0, 1, {"0 music play Sound/backmainandroid.mp3 loop", "0 music pause", "0 music resume", "0 music stop"}},
         {1, 0, {"0 effect Sound/hit.mp3", "0 effects stop", "0 music stop"}},
         {2, 2, {"0 music stop"}},
@@ -89,9 +90,9 @@ TEST_F(Facades, TheEndingTunePlaysOnceAndEveryEffectPlaysItsOwnFile) {
     sound.voiceaaasound();
     sound.piano6sound();
     sound.charsound();
-    EXPECT_EQ(audioLines(), (std::vector<std::string>{"0 music play Sound/backending.mp3 once",
-                                                      "0 effect Sound/voiceaaa.mp3", "0 effect Sound/piano6.mp3",
-                                                      "0 effect Sound/char.mp3"}));
+    EXPECT_EQ(audioLines(),
+              (std::vector<std::string>{"0 music play Sound/backending.mp3 once", "0 effect Sound/voiceaaa.mp3",
+                                        "0 effect Sound/piano6.mp3", "0 effect Sound/char.mp3"}));
 }
 
 TEST_F(Facades, PreloadingLoadsBothTunesThenTheEffectsButTheLateVoices) {

@@ -1,7 +1,6 @@
 #include "tools/play/ScriptRunner.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 namespace {

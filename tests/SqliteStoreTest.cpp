@@ -1,11 +1,10 @@
 #include "platform/sqlite/SqliteStore.h"
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,7 +14,7 @@ namespace {
 
 struct StoreFile : ::testing::Test {
     fs::path folder = fs::temp_directory_path() / ("stash-store-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path path = folder / "save.db";
     void SetUp() override {
         fs::remove_all(folder);
@@ -97,8 +96,8 @@ TEST_F(StoreFile, ADamagedOrForeignFileIsKeptAsideAndAFreshStoreStarts) {
 TEST_F(StoreFile, AnotherProgramsDatabaseIsKeptAsideNotWrittenInto) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE contacts (name TEXT); INSERT INTO contacts VALUES ('x')", nullptr,
-                           nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE contacts (name TEXT); INSERT INTO contacts VALUES ('x')", nullptr, nullptr,
+                           nullptr),
               SQLITE_OK);
     sqlite3_close(db);
 
@@ -148,7 +147,8 @@ TEST_F(StoreFile, AKilledWriterLeavesOnlyValuesThatWereReallyWritten) {
         auto store = SqliteStore::open(path, error);
         if (!store) ::_exit(3);
         for (int i = 1;; ++i) {
-            for (const std::string& key : keys) store->write(key, i);
+            for (const std::string& key : keys)
+                store->write(key, i);
             if (i == 50 && ::write(ready[1], "x", 1) != 1) ::_exit(4);
         }
     }

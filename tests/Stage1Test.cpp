@@ -1,7 +1,6 @@
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
@@ -47,9 +46,9 @@ protected:
 
 TEST_F(Stage1Test, TheRoomIsBuiltUnderTheFrameHud) {
     EXPECT_EQ(game.screen(), "Stage1");
-    for (const char* file : {"Stage/line.png", "Stage/iteminventory.png", "Button/ingamestage.png",
-                             "Button/ingame1.png", "Button/menu.png", "Stage/wardrobe1.png", "Stage/canddage.png",
-                             "Stage/can1.png", "Stage/cat1.png"})
+    for (const char* file :
+         {"Stage/line.png", "Stage/iteminventory.png", "Button/ingamestage.png", "Button/ingame1.png",
+          "Button/menu.png", "Stage/wardrobe1.png", "Stage/canddage.png", "Stage/can1.png", "Stage/cat1.png"})
         EXPECT_TRUE(game.visible(file)) << file;
     EXPECT_FLOAT_EQ(game.sprite("Button/ingamestage.png")->position().x, 27);
     EXPECT_FLOAT_EQ(game.sprite("Stage/line.png")->position().y, 450);
@@ -116,12 +115,9 @@ TEST(Stage1LosingLine, AnyTouchOnTheWardrobeBeforeTheCatEatsEndsInGameOver13) {
         const long opened = game.frame();
         EXPECT_TRUE(game.visible("Action/action15.png"));
         const std::vector<std::pair<int, std::string>> cues{
-            {40, "effect Sound/nock.mp3"},
-            {70, "effect Sound/animalmouse.mp3"},
-            {110, "effect Sound/voicenolam.mp3"},
-            {kGameOver, "store gameovercnt 13"},
-            {kGameOver, "store cleargameover 2"},
-            {kGameOver, "add ClearGameOverScene z=1001"},
+            {40, "effect Sound/nock.mp3"},        {70, "effect Sound/animalmouse.mp3"},
+            {110, "effect Sound/voicenolam.mp3"}, {kGameOver, "store gameovercnt 13"},
+            {kGameOver, "store cleargameover 2"}, {kGameOver, "add ClearGameOverScene z=1001"},
         };
         game.frames(kGameOver - 1);
         EXPECT_FALSE(game.showing("ClearGameOverScene"));
@@ -199,11 +195,11 @@ TEST_F(Stage1Test, TheCatStepsAndChewsInItsLoopsAndTheMouseRunsOff) {
     };
     // From the drop: a stride of 30 frames changes legs at 15; once fed, the
     // cat bites every 44 frames and chews 22 frames after each bite.
-    for (const Moment& m : {Moment{73, "Stage/cat1.png", {-161, 209}}, Moment{74, "Stage/cat2.png", {-159, 209}},
-                            Moment{89, "Stage/cat1.png", {-129, 209}},
-                            Moment{kFirstBite + 21, "Stage/cat3.png", {393, 209}},
-                            Moment{kFirstBite + 22, "Stage/cat2.png", {393, 209}},
-                            Moment{kFirstBite + 44, "Stage/cat3.png", {393, 209}}}) {
+    for (const Moment& m :
+         {Moment{73, "Stage/cat1.png", {-161, 209}}, Moment{74, "Stage/cat2.png", {-159, 209}},
+          Moment{89, "Stage/cat1.png", {-129, 209}}, Moment{kFirstBite + 21, "Stage/cat3.png", {393, 209}},
+          Moment{kFirstBite + 22, "Stage/cat2.png", {393, 209}},
+          Moment{kFirstBite + 44, "Stage/cat3.png", {393, 209}}}) {
         game.frames(static_cast<int>(dropped + m.frame - game.frame()));
         const Sprite* cat = game.sprite(m.picture);
         ASSERT_TRUE(cat) << m.picture << " at frame " << m.frame;

@@ -1,13 +1,12 @@
-#include "ui/PressButtons.h"
-#include "ui/SpriteTable.h"
 #include "platform/Director.h"
 #include "stage_framework/StageFrame.h"
 #include "stage_framework/TouchRect.h"
 #include "tests/support/GameHarness.h"
-
-#include <gtest/gtest.h>
+#include "ui/PressButtons.h"
+#include "ui/SpriteTable.h"
 
 #include <climits>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -71,9 +70,9 @@ TEST(Collision, EdgesOfTheSecondRectangleMustFallInsideTheFirst) {
         {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {-10, -10, 5, 5}, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(collision(c.a, c.b), c.hit) << "a (" << c.a.x << ", " << c.a.y << ", " << c.a.width << ", "
-                                               << c.a.height << ") b (" << c.b.x << ", " << c.b.y << ", "
-                                               << c.b.width << ", " << c.b.height << ")";
+        EXPECT_EQ(collision(c.a, c.b), c.hit)
+            << "a (" << c.a.x << ", " << c.a.y << ", " << c.a.width << ", " << c.a.height << ") b (" << c.b.x << ", "
+            << c.b.y << ", " << c.b.width << ", " << c.b.height << ")";
 }
 
 class StageFrameTest : public ::testing::Test {
@@ -164,8 +163,8 @@ TEST_F(StageFrameTest, TheHudIsTransparentTenFramesAfterTheOverlayOpens) {
     game.frames(9);
     EXPECT_EQ(game.sprite("Button/menu.png")->opacity(), 25);
     game.frames(1);
-    for (const char* file : {"Button/menu.png", "Stage/iteminventory.png", "Button/ingamestage.png",
-                             "Button/ingame1.png"})
+    for (const char* file :
+         {"Button/menu.png", "Stage/iteminventory.png", "Button/ingamestage.png", "Button/ingame1.png"})
         EXPECT_EQ(game.sprite(file)->opacity(), 0) << file;
 }
 
@@ -228,8 +227,8 @@ TEST_F(TwoItemRoomTest, TheUsualHudHasNoFloorLineAndFadesSixPieces) {
     EXPECT_EQ(game.sprite("Stage/iteminventory.png")->z(), 50);
     room->cleargameoverFunction();
     game.frames(10);
-    for (const char* file : {"Stage/iteminventory.png", "Button/ingamestage.png", "Button/ingame3.png",
-                             "Button/menu.png"})
+    for (const char* file :
+         {"Stage/iteminventory.png", "Button/ingamestage.png", "Button/ingame3.png", "Button/menu.png"})
         EXPECT_EQ(game.sprite(file)->opacity(), 0) << file;
     EXPECT_EQ(game.sprite("Intro/background.png")->opacity(), 255);
 }

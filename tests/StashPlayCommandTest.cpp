@@ -1,10 +1,9 @@
 // The runner as a script author meets it: its options, exit codes and store.
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,7 +24,8 @@ PlayRun stashPlay(const std::string& arguments, const std::string& script = "") 
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        run.out.append(buffer, n);
     int status = ::pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
@@ -48,5 +48,6 @@ TEST(StashPlayCommand, TheStoreFileKeepsValuesBetweenRuns) {
     EXPECT_EQ(first.status, 0) << first.out;
     PlayRun second = stashPlay("--store " + store.string() + " -", "expect mystage 1\\nexpect storycnt 1\\n");
     EXPECT_EQ(second.status, 0) << second.out;
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(store.string() + suffix);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        fs::remove(store.string() + suffix);
 }

@@ -1,9 +1,9 @@
 #include "app/Application.h"
 
-#include "ui/Display.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
 #include "screens/LogoScene.h"
+#include "ui/Display.h"
 
 bool Application::applicationDidFinishLaunching() {
     Director& director = platform().director;

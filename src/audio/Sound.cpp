@@ -51,5 +51,6 @@ void Sound::soundload() const {
     AudioEngine& audio = platform().audio;
     audio.preloadMusic(kEndingTrack);
     audio.preloadMusic(kTitleTrack);
-    for (const char* file : kPreloadedEffects) audio.preloadEffect(file);
+    for (const char* file : kPreloadedEffects)
+        audio.preloadEffect(file);
 }

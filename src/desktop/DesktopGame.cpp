@@ -5,7 +5,6 @@
 #include "platform/sdl/ViewMapping.h"
 
 #include <SDL2/SDL.h>
-
 #include <cstdlib>
 #include <system_error>
 
@@ -159,19 +158,22 @@ bool DesktopGame::openWindow(std::string& error) {
 }
 
 int DesktopGame::run() {
-    while (update()) waitForNextFrame();
+    while (update())
+        waitForNextFrame();
     return 0;
 }
 
 bool DesktopGame::update() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
+    while (SDL_PollEvent(&event))
+        handle(event);
     m_audio.collectLoads();
     if (m_quit || m_director.hasEnded()) return false;
     if (m_background) return true;
 
     const int due = m_clock.framesDue(now());
-    for (int i = 0; i < due && !m_director.hasEnded(); ++i) m_director.runFrame();
+    for (int i = 0; i < due && !m_director.hasEnded(); ++i)
+        m_director.runFrame();
     if (m_director.hasEnded()) return false;
     if (due > 0 || m_redraw) draw();
     return true;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/Application.h"
+#include "desktop/DesktopOptions.h"
+#include "desktop/FrameClock.h"
 #include "platform/AssetFolder.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
-#include "desktop/DesktopOptions.h"
-#include "desktop/FrameClock.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sqlite/SqliteStore.h"
@@ -61,8 +61,7 @@ public:
     bool inBackground() const { return m_background; }
 
 private:
-    DesktopGame(std::unique_ptr<SdlSession> session, const DesktopOptions& options,
-                std::unique_ptr<SqliteStore> store);
+    DesktopGame(std::unique_ptr<SdlSession> session, const DesktopOptions& options, std::unique_ptr<SqliteStore> store);
     bool openWindow(std::string& error);
     void enterBackground();
     void enterForeground();

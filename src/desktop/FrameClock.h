@@ -22,9 +22,7 @@ public:
     std::uint64_t ticksPerSecond() const { return m_ticksPerSecond; }
 
 private:
-    std::uint64_t dueTime(std::uint64_t index) const {
-        return m_start + index * m_ticksPerSecond / kFramesPerSecond;
-    }
+    std::uint64_t dueTime(std::uint64_t index) const { return m_start + index * m_ticksPerSecond / kFramesPerSecond; }
 
     std::uint64_t m_ticksPerSecond;
     std::uint64_t m_start = 0;

@@ -4,7 +4,6 @@
 #include "desktop/DesktopOptions.h"
 
 #include <SDL2/SDL_main.h>
-
 #include <iostream>
 #include <string>
 #include <vector>

@@ -85,9 +85,11 @@ bool Director::runFrame() {
 void Director::collectInDrawOrder(Node& node, std::vector<Node*>& out) const {
     const std::vector<Node*>& ordered = node.childrenInDrawOrder();
     auto firstAbove = std::find_if(ordered.begin(), ordered.end(), [](const Node* c) { return c->z() >= 0; });
-    for (auto it = ordered.begin(); it != firstAbove; ++it) collectInDrawOrder(**it, out);
+    for (auto it = ordered.begin(); it != firstAbove; ++it)
+        collectInDrawOrder(**it, out);
     out.push_back(&node);
-    for (auto it = firstAbove; it != ordered.end(); ++it) collectInDrawOrder(**it, out);
+    for (auto it = firstAbove; it != ordered.end(); ++it)
+        collectInDrawOrder(**it, out);
 }
 
 void Director::afterDispatch() {

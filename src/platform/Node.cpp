@@ -81,7 +81,8 @@ void Node::releaseRemovedNodes() {
 const std::vector<Node*>& Node::childrenInDrawOrder() const {
     if (m_drawOrderStale) {
         m_drawOrder.clear();
-        for (const auto& child : m_children) m_drawOrder.push_back(child.get());
+        for (const auto& child : m_children)
+            m_drawOrder.push_back(child.get());
         std::sort(m_drawOrder.begin(), m_drawOrder.end(), [](const Node* a, const Node* b) {
             return a->m_z != b->m_z ? a->m_z < b->m_z : a->m_arrival < b->m_arrival;
         });
@@ -92,7 +93,8 @@ const std::vector<Node*>& Node::childrenInDrawOrder() const {
 
 const Node& Node::root() const {
     const Node* node = this;
-    while (node->m_parent) node = node->m_parent;
+    while (node->m_parent)
+        node = node->m_parent;
     return *node;
 }
 
@@ -105,7 +107,8 @@ std::string Node::className() const {
     if (!isGameClass()) return "Sprite";
     const char* mangled = typeid(*this).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
     return status == 0 && demangled ? demangled.get() : mangled;
 }
 

@@ -1,9 +1,9 @@
 #include "screens/BackButtonPopup.h"
 
-#include "ui/SpriteTable.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
 #include "ui/PressButtons.h"
+#include "ui/SpriteTable.h"
 
 namespace {
 

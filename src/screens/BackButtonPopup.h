@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/PressButtons.h"
 #include "audio/Sound.h"
 #include "platform/Scene.h"
 #include "state/SaveData.h"
+#include "ui/PressButtons.h"
 
 // Asks whether the player wants to leave the game: quit ends it, the close
 // button or the back key go back to the screen beneath.

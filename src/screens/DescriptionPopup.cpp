@@ -1,9 +1,9 @@
 #include "screens/DescriptionPopup.h"
 
-#include "ui/SpriteTable.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "ui/PressButtons.h"
+#include "ui/SpriteTable.h"
 
 namespace {
 
@@ -22,12 +22,24 @@ const std::array<SpriteLayout, 3> kPopupSprites{{
     {{"Intro/background.png"}, {0, 0}, {0, 0}, 0, true, 100},
     {{"Description/descriptionpopup.png"}, kPanelCorner, {0, 0}, 1},
     {{"Description/gamedescription.png", "Description/korgamedescription.png", "Description/japgamedescription.png"},
-     kPanelCorner, {0, 0}, 10},
+     kPanelCorner,
+     {0, 0},
+     10},
 }};
 
 enum PanelRow {
-    ClosePressed, CloseCover, Page1Text, Page2Text, Hand, Item,
-    FirstTarget, SecondTarget, Money, DropTarget, Wife, Sun,
+    ClosePressed,
+    CloseCover,
+    Page1Text,
+    Page2Text,
+    Hand,
+    Item,
+    FirstTarget,
+    SecondTarget,
+    Money,
+    DropTarget,
+    Wife,
+    Sun,
 };
 
 // Everything on the panel stands relative to its bottom-left corner.
@@ -35,9 +47,15 @@ const std::array<SpriteLayout, 12> kPanelSprites{{
     {{"popup/xbuttoncover.png"}, {486, 716}, {0, 0}, 11, false},
     {{"popup/xcover.png"}, {476, 706}, {0, 0}, 10},
     {{"Description/description1.png", "Description/kordescription1.png", "Description/japdescription1.png"},
-     {122, 190}, {0, 0}, 30, false},
+     {122, 190},
+     {0, 0},
+     30,
+     false},
     {{"Description/description2.png", "Description/kordescription2.png", "Description/japdescription2.png"},
-     {34, 676}, {0, 0}, 30, false},
+     {34, 676},
+     {0, 0},
+     30,
+     false},
     {{"Description/hand.png"}, {297, 515}, {0.5f, 0}, 12, false},
     {{"Description/item.png"}, {212, 47}, {0, 0}, 11, false},
     {{"Description/jang1.png"}, {44, 317}, {0, 0}, 10},

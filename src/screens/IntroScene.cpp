@@ -1,12 +1,12 @@
 #include "screens/IntroScene.h"
 
-#include "ui/Fades.h"
-#include "ui/Popup.h"
-#include "ui/SpriteTable.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
 #include "screens/BackButtonPopup.h"
 #include "screens/SelectScene.h"
+#include "ui/Fades.h"
+#include "ui/Popup.h"
+#include "ui/SpriteTable.h"
 
 namespace {
 

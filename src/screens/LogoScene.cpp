@@ -1,11 +1,11 @@
 #include "screens/LogoScene.h"
 
-#include "ui/Fades.h"
-#include "ui/SpriteTable.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
 #include "screens/IntroScene.h"
 #include "screens/StoryScene.h"
+#include "ui/Fades.h"
+#include "ui/SpriteTable.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "screens/SelectScene.h"
 
-#include "ui/Fades.h"
-#include "ui/Popup.h"
-#include "ui/PressButtons.h"
-#include "ui/SpriteTable.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
 #include "screens/BackButtonPopup.h"
 #include "screens/SettingPopup.h"
 #include "screens/StageEntryScene.h"
 #include "screens/StoryScene.h"
+#include "ui/Fades.h"
+#include "ui/Popup.h"
+#include "ui/PressButtons.h"
+#include "ui/SpriteTable.h"
 
 #include <string>
 
@@ -88,8 +88,7 @@ bool SelectScene::init() {
     PressButton story = pressButton(kStoryArea);
     story.sound = [this] { m_sound.menuclicksound(); };
     story.cover = sprites[Pressed];
-    story.pressed = {"Button/storybuttoncover.png", "Button/korstorybuttoncover.png",
-                     "Button/japstorybuttoncover.png"};
+    story.pressed = {"Button/storybuttoncover.png", "Button/korstorybuttoncover.png", "Button/japstorybuttoncover.png"};
     story.pressedPosition = {90, 966};
     story.action = [this] {
         m_leaving = ToStory;
@@ -103,9 +102,7 @@ bool SelectScene::init() {
     setting.pressed = {"Button/settingbuttoncover.png", "Button/korsettingbuttoncover.png",
                        "Button/japsettingbuttoncover.png"};
     setting.pressedPosition = {340, 966};
-    setting.action = [this] {
-        openPopup(*this, SettingPopup::createScene(), kSettingPopupZ);
-    };
+    setting.action = [this] { openPopup(*this, SettingPopup::createScene(), kSettingPopupZ); };
     m_buttons.add(std::move(setting));
 
     schedule([this] { scheduleFunction(); });

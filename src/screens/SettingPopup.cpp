@@ -1,10 +1,10 @@
 #include "screens/SettingPopup.h"
 
-#include "ui/OutsidePages.h"
-#include "ui/SpriteTable.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
+#include "ui/OutsidePages.h"
 #include "ui/PressButtons.h"
+#include "ui/SpriteTable.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ bool SettingPopup::init() {
     m_switches.attach(sprites[MusicSwitch], sprites[EffectSwitch]);
     Sprite* closePressed = addSprite(*sprites[Panel], kClosePressed);
 
-    auto button = [&](const ButtonAreas& areas, Sprite* cover, Picture pressed, Point at,
-                      std::function<void()> sound, std::function<void()> action) {
+    auto button = [&](const ButtonAreas& areas, Sprite* cover, Picture pressed, Point at, std::function<void()> sound,
+                      std::function<void()> action) {
         PressButton b;
         b.down = areas.down;
         b.move = areas.move;
@@ -62,16 +62,15 @@ bool SettingPopup::init() {
     };
     auto click = [this] { m_sound.menuclicksound(); };
     auto open = [](const char* address) { return [address] { platform().device.openUrl(address); }; };
-    button(kCloseButton, closePressed, {}, kClosePressed.position, [this] { m_sound.xbuttonsound(); },
-           [this] { removeFromParent(); });
+    button(
+        kCloseButton, closePressed, {}, kClosePressed.position, [this] { m_sound.xbuttonsound(); },
+        [this] { removeFromParent(); });
     button(kMusicButton, sprites[Pressed], {"popup/menucover1.png"}, kPanelCorner, click,
            [this] { m_switches.switchMusic(); });
     button(kEffectsButton, sprites[Pressed], {"popup/menucover2.png"}, kPanelCorner, click,
            [this] { m_switches.switchEffects(); });
-    button(kStoreButton, sprites[Pressed], {"popup/reviewcover.png"}, kPanelCorner, click,
-           open(kStorePage));
-    button(kSocialButton, sprites[Pressed], {"popup/reviewcover.png"}, {95, 227}, click,
-           open(kSocialPage));
+    button(kStoreButton, sprites[Pressed], {"popup/reviewcover.png"}, kPanelCorner, click, open(kStorePage));
+    button(kSocialButton, sprites[Pressed], {"popup/reviewcover.png"}, {95, 227}, click, open(kSocialPage));
 
     m_switches.soundFunction();
     return true;

@@ -1,10 +1,10 @@
 #include "screens/StageEntryScene.h"
 
-#include "ui/SpriteTable.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
 #include "screens/SelectScene.h"
 #include "ui/Navigation.h"
+#include "ui/SpriteTable.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "screens/StoryScene.h"
 
-#include "ui/Fades.h"
-#include "ui/SpriteTable.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
-#include "ui/PressButtons.h"
 #include "screens/IntroScene.h"
 #include "screens/SelectScene.h"
+#include "ui/Fades.h"
+#include "ui/PressButtons.h"
+#include "ui/SpriteTable.h"
 
 #include <optional>
 
@@ -22,7 +22,10 @@ const std::array<SpriteLayout, 9> kSprites{{
     {{"Intro/blackbackground.png"}, {0, 0}, {0, 0}, 100},
     {{"Button/skipbutton.png", "Button/korskipbutton.png", "Button/japskipbutton.png"}, {430, 966}, {0, 0}, 5, false},
     {{"Button/skipbuttoncover.png", "Button/korskipbuttoncover.png", "Button/japskipbuttoncover.png"},
-     {430, 966}, {0, 0}, 6, false},
+     {430, 966},
+     {0, 0},
+     6,
+     false},
     {{"Stage/wardrobe1.png"}, {30, 366}, {0, 0}, 1},
     {{"Intro/storydoor1.png"}, {400, 394}, {0, 0}, 1},
     {{"Intro/storywife1.png"}, {134, 30}, {0, 0}, 15},

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/PressButtons.h"
 #include "audio/Sound.h"
 #include "platform/Scene.h"
 #include "state/SaveData.h"
+#include "ui/PressButtons.h"
 
 #include <array>
 

@@ -1,14 +1,14 @@
 #include "stage_framework/ClearGameOverScene.h"
 
-#include "ui/Fades.h"
-#include "ui/OutsidePages.h"
-#include "ui/SpriteTable.h"
 #include "platform/Activity.h"
 #include "platform/Device.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
 #include "screens/SelectScene.h"
 #include "screens/StageEntryScene.h"
+#include "ui/Fades.h"
+#include "ui/OutsidePages.h"
+#include "ui/SpriteTable.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -63,15 +63,15 @@ struct ButtonRow {
     Picture pressed;
     Point pressedPosition;
 };
-const ButtonRow kStageListButton{{38, 238, 953, 1023},
-                                 {"Button/ingamemaincover.png", "Button/koringamemaincover.png",
-                                  "Button/japingamemaincover.png"},
-                                 {38, 953}};
+const ButtonRow kStageListButton{
+    {38, 238, 953, 1023},
+    {"Button/ingamemaincover.png", "Button/koringamemaincover.png", "Button/japingamemaincover.png"},
+    {38, 953}};
 const ButtonRow kReplayButton{{276, 362, 945, 1031}, {"Button/ingamereplaycover.png"}, {276, 945}};
-const ButtonRow kNextButton{{402, 602, 953, 1023},
-                            {"Button/ingamenextcover.png", "Button/koringamenextcover.png",
-                             "Button/japingamenextcover.png"},
-                            {402, 953}};
+const ButtonRow kNextButton{
+    {402, 602, 953, 1023},
+    {"Button/ingamenextcover.png", "Button/koringamenextcover.png", "Button/japingamenextcover.png"},
+    {402, 953}};
 const ButtonRow kReviewButton{{105, 535, 70, 188}, {"Button/reviewfacebookcover.png"}, {105, 70}};
 const ButtonRow kSocialButton{{105, 535, 70, 188}, {"Button/reviewfacebookcover.png"}, {105, 70}};
 const ButtonRow kGameListButton{{114, 276, 50, 212}, {"Button/gamelistcover.png"}, {114, 50}};
@@ -163,7 +163,8 @@ void ClearGameOverScene::showOutcome() {
 
 void ClearGameOverScene::addButtons() {
     std::array<Sprite*, kLinkButtonCount> links{};
-    for (std::size_t i = 0; i < links.size(); ++i) links[i] = addSprite(*this, kLinkButtons[i]);
+    for (std::size_t i = 0; i < links.size(); ++i)
+        links[i] = addSprite(*this, kLinkButtons[i]);
     m_bottomButton = std::rand() % kLinkButtonCount + 1;
     m_chosenLink = links[m_bottomButton - 1];
 
@@ -184,10 +185,12 @@ void ClearGameOverScene::addButtons() {
 
     add(kStageListButton, click, {}, [this] { chooseExit(ToStageList); });
     add(kReplayButton, click, {}, [this] { chooseExit(Replay); });
-    add(kNextButton, click, [this] { return m_nextAllowed == 1; }, [this] { chooseExit(ToNextStage); });
+    add(
+        kNextButton, click, [this] { return m_nextAllowed == 1; }, [this] { chooseExit(ToNextStage); });
     add(kReviewButton, click, drawn(Review), open(kStorePage));
     add(kSocialButton, click, drawn(SocialPage), open(kSocialPage));
-    add(kGameListButton, [this] { m_sound.startbuttonsound(); }, drawn(GameList), open(kEarlierGamePage));
+    add(
+        kGameListButton, [this] { m_sound.startbuttonsound(); }, drawn(GameList), open(kEarlierGamePage));
 }
 
 void ClearGameOverScene::chooseExit(int exit) {

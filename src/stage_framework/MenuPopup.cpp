@@ -1,12 +1,12 @@
 #include "stage_framework/MenuPopup.h"
 
-#include "ui/Popup.h"
-#include "ui/SpriteTable.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
 #include "screens/DescriptionPopup.h"
 #include "screens/SelectScene.h"
 #include "screens/StageEntryScene.h"
+#include "ui/Popup.h"
+#include "ui/SpriteTable.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/PressButtons.h"
-#include "ui/SoundSwitches.h"
 #include "audio/Sound.h"
 #include "platform/Scene.h"
 #include "state/SaveData.h"
+#include "ui/PressButtons.h"
+#include "ui/SoundSwitches.h"
 
 class Sprite;
 

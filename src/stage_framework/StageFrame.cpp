@@ -1,13 +1,13 @@
 #include "stage_framework/StageFrame.h"
 
-#include "ui/Fades.h"
-#include "ui/Popup.h"
-#include "ui/PressButtons.h"
-#include "ui/SpriteTable.h"
 #include "stage_framework/ClearGameOverScene.h"
 #include "stage_framework/FullPopup.h"
 #include "stage_framework/GetItemPopup.h"
 #include "stage_framework/MenuPopup.h"
+#include "ui/Fades.h"
+#include "ui/Popup.h"
+#include "ui/PressButtons.h"
+#include "ui/SpriteTable.h"
 
 #include <limits>
 #include <string>

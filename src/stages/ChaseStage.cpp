@@ -1,8 +1,8 @@
 #include "stages/ChaseStage.h"
 
+#include "platform/Sprite.h"
 #include "ui/PressButtons.h"
 #include "ui/SpriteTable.h"
-#include "platform/Sprite.h"
 
 #include <array>
 
@@ -73,7 +73,8 @@ void ChaseStage::addRoom(RoomPlace place) {
     m_face = addSprite(*this, {m_layout.face, faceStart, {0, 0}, kFaceZ});
     m_face->setFlippedX(m_layout.faceMirrored);
     m_moveBar = addSprite(*this, {{"Stage/movebutton.png"}, {0, 0}, {0, 0}, kMoveBarZ});
-    if (m_layout.trapCoin) m_jumpScare = addSprite(*this, {{"Stage/crazywife.png"}, {0, 0}, {0, 0}, kJumpScareZ, false});
+    if (m_layout.trapCoin)
+        m_jumpScare = addSprite(*this, {{"Stage/crazywife.png"}, {0, 0}, {0, 0}, kJumpScareZ, false});
 }
 
 void ChaseStage::motionFunction() {
@@ -85,10 +86,17 @@ void ChaseStage::motionFunction() {
 
 void ChaseStage::facemoveFunction() {
     switch (m_direction) {
-    case Left: m_faceBox.x -= m_layout.step; break;
-    case Up: m_faceBox.y += m_layout.step; break;
-    case Right: m_faceBox.x += m_layout.step; break;
-    default: break;
+    case Left:
+        m_faceBox.x -= m_layout.step;
+        break;
+    case Up:
+        m_faceBox.y += m_layout.step;
+        break;
+    case Right:
+        m_faceBox.x += m_layout.step;
+        break;
+    default:
+        break;
     }
     // Every wall touched sounds, so a corner bangs twice.
     for (const ChaseWall& wall : m_layout.walls)
@@ -149,7 +157,9 @@ void ChaseStage::trapFunction() {
     if (m_trapCounter > kTrapGameOverCounter) return;
     ++m_trapCounter;
     switch (m_trapCounter) {
-    case kScreamCounter: m_sound.screamsound(); break;
+    case kScreamCounter:
+        m_sound.screamsound();
+        break;
     case kScareShownCounter:
         m_sound.pauseBackground();
         m_jumpScare->setVisible(true);
@@ -162,7 +172,8 @@ void ChaseStage::trapFunction() {
         m_stageOver = 1;
         stageGameOver(kTrapGameOverPicture);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

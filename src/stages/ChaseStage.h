@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/LanguageVariant.h"
 #include "platform/Geometry.h"
 #include "stage_framework/StageFrame.h"
 #include "stage_framework/TouchRect.h"
 #include "stages/ChaseWalls.h"
+#include "ui/LanguageVariant.h"
 
 #include <span>
 

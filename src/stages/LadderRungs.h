@@ -46,17 +46,14 @@ using LadderRungSet = std::array<bool, 13>;
 constexpr LadderRungSet ladderWithout(std::initializer_list<int> absentSlots) {
     LadderRungSet present{};
     present.fill(true);
-    for (int slot : absentSlots) present[slot - 1] = false;
+    for (int slot : absentSlots)
+        present[slot - 1] = false;
     return present;
 }
 
 // The rung set of each ladder picture, by its number in "Stage/sadari%i.png".
 // Stage 4 draws one of 0 to 4; stage 14 shows 5 and swaps in 0 to cheat.
 inline constexpr std::array<LadderRungSet, 6> kLadderVariants{
-    ladderWithout({}),
-    ladderWithout({10, 13}),
-    ladderWithout({1, 5}),
-    ladderWithout({6, 7}),
-    ladderWithout({2, 11}),
-    ladderWithout({13}),
+    ladderWithout({}),     ladderWithout({10, 13}), ladderWithout({1, 5}),
+    ladderWithout({6, 7}), ladderWithout({2, 11}),  ladderWithout({13}),
 };

@@ -1,9 +1,9 @@
 #include "stages/Stage1.h"
 
+#include "screens/DescriptionPopup.h"
 #include "ui/Popup.h"
 #include "ui/PressButtons.h"
 #include "ui/SpriteTable.h"
-#include "screens/DescriptionPopup.h"
 
 namespace {
 

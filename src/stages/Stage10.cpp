@@ -3,7 +3,8 @@
 namespace {
 
 const ChaseLayout kLayout{
-    .frame = {.number = 10, .titleX = 47, .background = "Intro/mousebackground2.png", .heldItem = false, .menuCoverZ = 110},
+    .frame =
+        {.number = 10, .titleX = 47, .background = "Intro/mousebackground2.png", .heldItem = false, .menuCoverZ = 110},
     .goal = {"Stage/moneymouse.png"},
     .goalPosition = {274, 910},
     .face = {"Stage/nampyunface2.png"},

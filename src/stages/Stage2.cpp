@@ -3,7 +3,8 @@
 namespace {
 
 const ChaseLayout kLayout{
-    .frame = {.number = 2, .titleX = 35, .background = "Intro/mousebackground1.png", .heldItem = false, .menuCoverZ = 110},
+    .frame =
+        {.number = 2, .titleX = 35, .background = "Intro/mousebackground1.png", .heldItem = false, .menuCoverZ = 110},
     .goal = {"Stage/money.png"},
     .goalPosition = {33, 910},
     .face = {"Stage/nampyunface.png"},

@@ -1,8 +1,8 @@
 #include "ui/PressButtons.h"
 
-#include "ui/SpriteTable.h"
 #include "platform/Node.h"
 #include "platform/Sprite.h"
+#include "ui/SpriteTable.h"
 
 bool PressButtons::touchDown(Point p) {
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {

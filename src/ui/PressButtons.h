@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/LanguageVariant.h"
 #include "platform/Geometry.h"
+#include "ui/LanguageVariant.h"
 
 #include <functional>
 #include <vector>

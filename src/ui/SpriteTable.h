@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/LanguageVariant.h"
 #include "platform/Geometry.h"
 #include "platform/Sprite.h"
+#include "ui/LanguageVariant.h"
 
 #include <array>
 #include <cstddef>
@@ -25,7 +25,8 @@ Sprite* addSprite(Node& parent, const SpriteLayout& row);
 template <std::size_t N>
 std::array<Sprite*, N> addSprites(Node& parent, const std::array<SpriteLayout, N>& table) {
     std::array<Sprite*, N> sprites{};
-    for (std::size_t i = 0; i < N; ++i) sprites[i] = addSprite(parent, table[i]);
+    for (std::size_t i = 0; i < N; ++i)
+        sprites[i] = addSprite(parent, table[i]);
     return sprites;
 }
 

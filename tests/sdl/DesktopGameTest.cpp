@@ -1,13 +1,12 @@
-#include "platform/Scene.h"
 #include "desktop/DesktopGame.h"
 #include "desktop/DesktopOptions.h"
+#include "platform/Scene.h"
 #include "tests/sdl/SdlFixtures.h"
 
 #include <SDL2/SDL.h>
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,7 @@ namespace {
 class InputRecorder final : public Scene {
 public:
     InputRecorder() {
-        setTouchListener({[this](Point p) { return note("down", p), true; },
-                          [this](Point p) { note("move", p); },
+        setTouchListener({[this](Point p) { return note("down", p), true; }, [this](Point p) { note("move", p); },
                           [this](Point p) { note("up", p); }});
         setBackKeyListener([this] { events.push_back("back"); });
     }
@@ -207,7 +205,8 @@ TEST(DesktopProgramTest, WithoutADisplayItSaysSoInOneLineAndFails) {
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;
-    for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);) output += buffer;
+    for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);)
+        output += buffer;
     const int status = pclose(pipe);
     EXPECT_NE(WEXITSTATUS(status), 0);
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
@@ -253,9 +252,9 @@ TEST(DesktopDeviceTest, LanguageComesFromTheSystemsPreferredLocale) {
     const std::string keep = saved ? saved : "";
     unsetenv("LANGUAGE");
     for (const LocaleCase c : std::vector<LocaleCase>{{"ko_KR.UTF-8", Language::Korean},
-                                                       {"ja_JP.UTF-8", Language::Japanese},
-                                                       {"zh_CN.UTF-8", Language::Other},
-                                                       {"C", Language::Other}}) {
+                                                      {"ja_JP.UTF-8", Language::Japanese},
+                                                      {"zh_CN.UTF-8", Language::Other},
+                                                      {"C", Language::Other}}) {
         setenv("LANG", c.locale, 1);
         EXPECT_EQ(SdlDevice::systemLanguage(), c.language) << c.locale;
         SdlDevice fixed(Language::Japanese);

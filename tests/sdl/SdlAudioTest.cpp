@@ -4,11 +4,10 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace {
@@ -27,13 +26,15 @@ void writeTone(const std::filesystem::path& file, double seconds) {
     u32(16), u16(1), u16(1), u32(kRate), u32(kRate * 2), u16(2), u16(16);
     out << "data";
     u32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i) u16(std::uint16_t(std::int16_t(6000 * std::sin(i * 0.06))));
+    for (std::uint32_t i = 0; i < samples; ++i)
+        u16(std::uint16_t(std::int16_t(6000 * std::sin(i * 0.06))));
 }
 
 int countLines(const std::string& text, const std::string& word) {
     std::istringstream lines(text);
     int count = 0;
-    for (std::string line; std::getline(lines, line);) count += line.find(word) != std::string::npos;
+    for (std::string line; std::getline(lines, line);)
+        count += line.find(word) != std::string::npos;
     return count;
 }
 
@@ -44,7 +45,8 @@ protected:
         s_folder = new TempFolder("stash-audio");
         writeTone(s_folder->path() / "Sound/title.wav", 3.0);
         writeTone(s_folder->path() / "Sound/ending.wav", 0.2);
-        for (int i = 0; i < 20; ++i) writeTone(s_folder->path() / ("Sound/effect" + std::to_string(i) + ".wav"), 1.5);
+        for (int i = 0; i < 20; ++i)
+            writeTone(s_folder->path() / ("Sound/effect" + std::to_string(i) + ".wav"), 1.5);
     }
     static void TearDownTestSuite() { delete s_folder; }
     void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError(); }
@@ -60,18 +62,22 @@ TEST_F(SdlAudioTest, PreloadReallyLoadsBothKinds) {
     SdlAudio audio(m_assets);
     ASSERT_TRUE(audio.hasDevice());
     audio.preloadMusic("Sound/title.wav");
-    for (int i = 0; i < 20; ++i) audio.preloadEffect("Sound/effect" + std::to_string(i) + ".wav");
+    for (int i = 0; i < 20; ++i)
+        audio.preloadEffect("Sound/effect" + std::to_string(i) + ".wav");
     audio.finishLoads();
     EXPECT_TRUE(audio.isLoaded("Sound/title.wav"));
-    for (int i = 0; i < 20; ++i) EXPECT_TRUE(audio.isLoaded("Sound/effect" + std::to_string(i) + ".wav")) << i;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(audio.isLoaded("Sound/effect" + std::to_string(i) + ".wav")) << i;
 }
 
 TEST_F(SdlAudioTest, OverlappingEffectsAllSoundUntilStopped) {
     SdlAudio audio(m_assets);
-    for (int i = 0; i < 20; ++i) audio.preloadEffect("Sound/effect" + std::to_string(i) + ".wav");
+    for (int i = 0; i < 20; ++i)
+        audio.preloadEffect("Sound/effect" + std::to_string(i) + ".wav");
     // Played while the loader may still be at work: each is taken over or
     // waited for, none is lost.
-    for (int i = 0; i < 20; ++i) audio.playEffect("Sound/effect" + std::to_string(i) + ".wav");
+    for (int i = 0; i < 20; ++i)
+        audio.playEffect("Sound/effect" + std::to_string(i) + ".wav");
     EXPECT_EQ(Mix_Playing(-1), 20);
     audio.stopAllEffects();
     EXPECT_EQ(Mix_Playing(-1), 0);

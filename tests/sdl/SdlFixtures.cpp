@@ -3,7 +3,6 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL2/SDL_image.h>
-
 #include <cmath>
 #include <ostream>
 #include <random>
@@ -54,7 +53,8 @@ DrawnFrame::~DrawnFrame() {
 Colour DrawnFrame::at(float x, float y) const {
     const int column = int(std::floor(x));
     const int row = m_surface->h - 1 - int(std::floor(y));
-    if (column < 0 || row < 0 || column >= m_surface->w || row >= m_surface->h) throw std::out_of_range("off the frame");
+    if (column < 0 || row < 0 || column >= m_surface->w || row >= m_surface->h)
+        throw std::out_of_range("off the frame");
     const auto* pixel = static_cast<const std::uint8_t*>(m_surface->pixels) + row * m_surface->pitch + column * 4;
     return {pixel[0], pixel[1], pixel[2]};
 }

@@ -3,7 +3,6 @@
 #include "platform/Geometry.h"
 
 #include <SDL2/SDL.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -3,11 +3,10 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "tests/sdl/SdlFixtures.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -250,8 +249,8 @@ TEST_F(SdlRendererTest, StashPlayShotWritesTheFrameAsPng) {
     TempFolder out("stash-shot");
     const auto script = out.path() / "shot.play";
     const auto png = out.path() / "logo.png";
-    std::ofstream(script) << "boot\nframes 30\nshot " << png.string() << "\nshot " << (out.path() / "no" / "x.png").string()
-                          << "\n";
+    std::ofstream(script) << "boot\nframes 30\nshot " << png.string() << "\nshot "
+                          << (out.path() / "no" / "x.png").string() << "\n";
     writePicture(s_folder->path() / "Intro" / "Logo.png", 640, 1136, [](int, int) { return kGreen; });
     const std::string command = std::string(STASH_PLAY) + " --assets " + s_folder->path().string() + " " +
                                 script.string() + " >/dev/null 2>" + (out.path() / "err.txt").string();

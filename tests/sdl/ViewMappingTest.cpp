@@ -3,7 +3,6 @@
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <vector>
 
@@ -99,7 +98,8 @@ int framesInTenSeconds(double refreshHz) {
     FrameClock clock(kTicks);
     clock.restart(0);
     int frames = 0;
-    for (double t = 0; t < 10.0; t += 1.0 / refreshHz) frames += clock.framesDue(std::uint64_t(t * kTicks));
+    for (double t = 0; t < 10.0; t += 1.0 / refreshHz)
+        frames += clock.framesDue(std::uint64_t(t * kTicks));
     return frames;
 }
 

@@ -11,7 +11,8 @@ void collectVisible(const Node& node, const std::string& file, std::vector<const
     if (!node.isVisible()) return;
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->file() == file)
         out.push_back(sprite);
-    for (const auto& child : node.children()) collectVisible(*child, file, out);
+    for (const auto& child : node.children())
+        collectVisible(*child, file, out);
 }
 
 }  // namespace
@@ -23,7 +24,8 @@ void GameHarness::boot() {
 }
 
 void GameHarness::frames(int count) {
-    for (int i = 0; i < count; ++i) m_platform.director().runFrame();
+    for (int i = 0; i < count; ++i)
+        m_platform.director().runFrame();
 }
 
 void GameHarness::enterStage(int number) {
@@ -79,8 +81,7 @@ bool GameHarness::showing(const std::string& className) const {
 
 std::vector<const Sprite*> GameHarness::sprites(const std::string& file) const {
     std::vector<const Sprite*> found;
-    if (const Scene* running = m_platform.director().runningScene())
-        collectVisible(*running, file, found);
+    if (const Scene* running = m_platform.director().runningScene()) collectVisible(*running, file, found);
     return found;
 }
 

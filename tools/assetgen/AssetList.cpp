@@ -36,8 +36,7 @@ bool readBox(const std::string& text, AssetBox& box) {
 
 // The pack is written below one folder: a name must not climb out of it.
 bool staysInsidePack(const std::string& file) {
-    if (file.empty() || file.front() == '/' || file.back() == '/' || file.find('\\') != std::string::npos)
-        return false;
+    if (file.empty() || file.front() == '/' || file.back() == '/' || file.find('\\') != std::string::npos) return false;
     std::istringstream parts(file);
     std::string part;
     while (std::getline(parts, part, '/'))

@@ -61,7 +61,8 @@ const std::array<std::uint8_t, kGlyphHeight>& rowsOf(char character) {
 
 int textWidth(const std::vector<std::string>& lines, int scale) {
     std::size_t longest = 0;
-    for (const std::string& line : lines) longest = std::max(longest, line.size());
+    for (const std::string& line : lines)
+        longest = std::max(longest, line.size());
     return longest == 0 ? 0 : (static_cast<int>(longest) * kCellWidth - 1) * scale;
 }
 

@@ -20,5 +20,4 @@ int textHeight(const std::vector<std::string>& lines, int scale);
 // Writes the lines with their block's bottom-left corner at (x, y). Turned,
 // the text runs upwards (rotated a quarter turn anticlockwise) and the block
 // is textHeight wide and textWidth tall.
-void drawText(Image& image, const std::vector<std::string>& lines, int x, int y, int scale, bool turned,
-              Colour colour);
+void drawText(Image& image, const std::vector<std::string>& lines, int x, int y, int scale, bool turned, Colour colour);

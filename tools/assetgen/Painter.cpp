@@ -1,9 +1,8 @@
 #include "tools/assetgen/Painter.h"
 
-#include "tools/assetgen/Font.h"
-
 #include "stages/ChaseWalls.h"
 #include "stages/LadderRungs.h"
+#include "tools/assetgen/Font.h"
 
 #include <algorithm>
 #include <array>
@@ -63,13 +62,15 @@ struct Label {
 // Cuts text into lines of at most perLine characters.
 std::vector<std::string> wrap(const std::string& text, int perLine) {
     std::vector<std::string> lines;
-    for (std::size_t at = 0; at < text.size(); at += perLine) lines.push_back(text.substr(at, perLine));
+    for (std::size_t at = 0; at < text.size(); at += perLine)
+        lines.push_back(text.substr(at, perLine));
     return lines;
 }
 
 int largestScale(const std::vector<std::string>& lines, int across, int along) {
     int scale = kLargestScale;
-    while (scale > 0 && (textWidth(lines, scale) > along || textHeight(lines, scale) > across)) --scale;
+    while (scale > 0 && (textWidth(lines, scale) > along || textHeight(lines, scale) > across))
+        --scale;
     return scale;
 }
 
@@ -144,8 +145,10 @@ Area inside(Area area, int border) {
 // covers x .. x + width; a wall past the picture's edge shows on that edge.
 void drawWalls(Image& image, std::span<const ChaseWall> walls) {
     for (const ChaseWall& wall : walls) {
-        int left = std::clamp(wall.x, 0, image.width() - 1), right = std::clamp(wall.x + wall.width, 0, image.width() - 1);
-        int bottom = std::clamp(wall.y, 0, image.height() - 1), top = std::clamp(wall.y + wall.height, 0, image.height() - 1);
+        int left = std::clamp(wall.x, 0, image.width() - 1),
+            right = std::clamp(wall.x + wall.width, 0, image.width() - 1);
+        int bottom = std::clamp(wall.y, 0, image.height() - 1),
+            top = std::clamp(wall.y + wall.height, 0, image.height() - 1);
         image.fill(left, bottom, right - left + 1, top - bottom + 1, kWallColour);
     }
 }
@@ -229,12 +232,18 @@ Colour folderColour(const std::string& file) {
 Image paintPicture(const AssetEntry& entry) {
     Colour fill = folderColour(entry.file);
     switch (entry.drawing) {
-    case AssetEntry::Drawing::Dark: return paintCard(entry, kDarkFill, kDarkBorder, kDarkInk);
-    case AssetEntry::Drawing::Boxes: return paintBoxes(entry, fill);
-    case AssetEntry::Drawing::Maze: return paintMaze(entry, fill);
-    case AssetEntry::Drawing::Ladder: return paintLadder(entry, fill);
-    case AssetEntry::Drawing::ColourBar: return paintColourBar(entry);
-    case AssetEntry::Drawing::Plain: break;
+    case AssetEntry::Drawing::Dark:
+        return paintCard(entry, kDarkFill, kDarkBorder, kDarkInk);
+    case AssetEntry::Drawing::Boxes:
+        return paintBoxes(entry, fill);
+    case AssetEntry::Drawing::Maze:
+        return paintMaze(entry, fill);
+    case AssetEntry::Drawing::Ladder:
+        return paintLadder(entry, fill);
+    case AssetEntry::Drawing::ColourBar:
+        return paintColourBar(entry);
+    case AssetEntry::Drawing::Plain:
+        break;
     }
     return paintCard(entry, fill, darker(fill), kInk);
 }

@@ -1,11 +1,10 @@
 #include "tools/assetgen/Tone.h"
 
-#include <lame/lame.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <lame/lame.h>
 #include <numbers>
 
 namespace {
@@ -15,7 +14,8 @@ constexpr double kLoudness = 0.45 * 32767;
 // FNV-1a: the same name always sounds the same, different names differ.
 std::uint32_t hashOf(const std::string& text) {
     std::uint32_t hash = 2166136261u;
-    for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
+    for (unsigned char c : text)
+        hash = (hash ^ c) * 16777619u;
     return hash;
 }
 
@@ -45,12 +45,19 @@ std::vector<double> effect(std::uint32_t hash) {
     bool bright = (hash >> 15) & 1;
     std::vector<double> out;
     switch ((hash >> 16) % 4) {
-    case 0: addNote(out, 0, seconds, base, base, bright); break;
-    case 1: addNote(out, 0, seconds, base, base * 1.5, bright); break;
-    case 2: addNote(out, 0, seconds, base * 1.5, base, bright); break;
+    case 0:
+        addNote(out, 0, seconds, base, base, bright);
+        break;
+    case 1:
+        addNote(out, 0, seconds, base, base * 1.5, bright);
+        break;
+    case 2:
+        addNote(out, 0, seconds, base * 1.5, base, bright);
+        break;
     default:
         addNote(out, 0, seconds / 2, base, base, bright);
-        addNote(out, static_cast<std::size_t>(seconds / 2 * kSampleRate), seconds / 2, base * 1.25, base * 1.25, bright);
+        addNote(out, static_cast<std::size_t>(seconds / 2 * kSampleRate), seconds / 2, base * 1.25, base * 1.25,
+                bright);
         break;
     }
     return out;
@@ -84,10 +91,12 @@ std::vector<std::int16_t> synthesize(const AssetEntry& entry) {
     std::uint32_t hash = hashOf(entry.file);
     std::vector<double> wave = entry.kind == AssetEntry::Kind::Tune ? tune(hash) : effect(hash);
     double peak = 1e-9;
-    for (double sample : wave) peak = std::max(peak, std::abs(sample));
+    for (double sample : wave)
+        peak = std::max(peak, std::abs(sample));
     std::vector<std::int16_t> samples;
     samples.reserve(wave.size());
-    for (double sample : wave) samples.push_back(static_cast<std::int16_t>(std::lround(sample / peak * kLoudness)));
+    for (double sample : wave)
+        samples.push_back(static_cast<std::int16_t>(std::lround(sample / peak * kLoudness)));
     return samples;
 }
 

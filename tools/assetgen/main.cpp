@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "stash-assetgen: %s\n", problem.c_str());
         return 1;
     }
-    for (const std::string& error : list->errors) std::fprintf(stderr, "%s:%s\n", argv[1], error.c_str());
+    for (const std::string& error : list->errors)
+        std::fprintf(stderr, "%s:%s\n", argv[1], error.c_str());
     if (!list->errors.empty()) return 1;
 
     std::filesystem::path output(argv[2]);

@@ -1,8 +1,8 @@
 #include "tools/monkey/Child.h"
 
 #include <csignal>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <iostream>
 #include <sys/wait.h>

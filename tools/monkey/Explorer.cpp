@@ -23,7 +23,8 @@ struct Planting {
 
 std::vector<int> oneTo25() {
     std::vector<int> stages;
-    for (int n = 1; n <= 25; ++n) stages.push_back(n);
+    for (int n = 1; n <= 25; ++n)
+        stages.push_back(n);
     return stages;
 }
 
@@ -95,8 +96,9 @@ std::optional<Failure> Explorer::plantStore() {
     int damage = m_random.percent(30) ? 0 : m_random.between(5, kWorstDamagePercent);
     for (const Planting& planting : plantings()) {
         if (m_random.percent(planting.absentPercent)) continue;
-        int value = m_random.percent(damage) ? kDamaged[m_random.below(kDamaged.size())]
-                                             : planting.plausible[m_random.below(static_cast<int>(planting.plausible.size()))];
+        int value = m_random.percent(damage)
+                        ? kDamaged[m_random.below(kDamaged.size())]
+                        : planting.plausible[m_random.below(static_cast<int>(planting.plausible.size()))];
         if (auto failure = send(makeSet(planting.key, value))) return failure;
     }
     if (m_random.percent(damage))
@@ -115,32 +117,53 @@ std::optional<Failure> Explorer::act() {
     // the carried item, since that is where the game is.
     enum Action { ChooseStage, AimedTouch, ItemDrag, TapAnywhere, DragAnywhere, Back, Away, Wait, HoldAnywhere };
     const std::array<int, 9> weights{
-        onSelect ? 40 : 0,       // ChooseStage
-        onStage ? 50 : 30,       // AimedTouch
-        onStage ? 20 : 0,        // ItemDrag
-        10, 4, 6, 3, 7,          // TapAnywhere, DragAnywhere, Back, Away, Wait
-        10,                      // HoldAnywhere
+        onSelect ? 40 : 0,  // ChooseStage
+        onStage ? 50 : 30,  // AimedTouch
+        onStage ? 20 : 0,   // ItemDrag
+        10,
+        4,
+        6,
+        3,
+        7,   // TapAnywhere, DragAnywhere, Back, Away, Wait
+        10,  // HoldAnywhere
     };
     int roll = m_random.below(std::accumulate(weights.begin(), weights.end(), 0));
     int action = 0;
-    while (roll >= weights[static_cast<std::size_t>(action)]) roll -= weights[static_cast<std::size_t>(action++)];
+    while (roll >= weights[static_cast<std::size_t>(action)])
+        roll -= weights[static_cast<std::size_t>(action++)];
 
     std::optional<Failure> failure;
     Point at = anywhere(), to = anywhere();
     switch (action) {
-    case ChooseStage: failure = chooseStage(); break;
-    case AimedTouch: failure = touchTarget(targets); break;
-    case ItemDrag: failure = dragFromSlot(targets); break;
-    case TapAnywhere: failure = send(makeCommand(Kind::Tap, {at.x, at.y})); break;
-    case DragAnywhere: failure = send(makeCommand(Kind::Drag, {at.x, at.y, to.x, to.y})); break;
-    case Back: failure = send(makeCommand(Kind::Back)); break;
+    case ChooseStage:
+        failure = chooseStage();
+        break;
+    case AimedTouch:
+        failure = touchTarget(targets);
+        break;
+    case ItemDrag:
+        failure = dragFromSlot(targets);
+        break;
+    case TapAnywhere:
+        failure = send(makeCommand(Kind::Tap, {at.x, at.y}));
+        break;
+    case DragAnywhere:
+        failure = send(makeCommand(Kind::Drag, {at.x, at.y, to.x, to.y}));
+        break;
+    case Back:
+        failure = send(makeCommand(Kind::Back));
+        break;
     case Away:
         // Leave the app for a while: no frame runs until it comes back.
         if (!(failure = send(makeCommand(Kind::Background))) && !(failure = frames(m_random.between(0, 30))))
             failure = send(makeCommand(Kind::Foreground));
         break;
-    case Wait: failure = frames(m_random.between(60, 600)); break;
-    default: failure = hold(at, m_random.between(1, 60)); break;
+    case Wait:
+        failure = frames(m_random.between(60, 600));
+        break;
+    default:
+        failure = hold(at, m_random.between(1, 60));
+        break;
     }
     if (failure) return failure;
     return frames(m_random.between(0, 20));
@@ -157,8 +180,10 @@ const Target* Explorer::pick(const std::vector<Target>& targets, Use use) {
 std::optional<Failure> Explorer::touchTarget(const std::vector<Target>& targets) {
     int roll = m_random.below(100);
     const Target* target = nullptr;
-    if (roll < 2) target = pick(targets, Use::Rare);
-    else if (roll < 35) target = pick(targets, Use::Hold);
+    if (roll < 2)
+        target = pick(targets, Use::Rare);
+    else if (roll < 35)
+        target = pick(targets, Use::Hold);
     if (!target) target = pick(targets, Use::Press);
     if (!target) target = pick(targets, Use::Drop);
     Point at = target ? pointIn(target->area) : anywhere();

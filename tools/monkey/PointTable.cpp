@@ -55,26 +55,23 @@ const std::map<std::string, std::vector<Target>, std::less<>>& table() {
              {box(340, 966, 200, 54), Use::Press},  // settings
              {kStageGrid, Use::Press},
          }},
-        {"SettingPopup",
-         panel({
-             {{109, 505, 531, 615}, Use::Press},  // store page
-             {{109, 377, 531, 487}, Use::Press},  // social page
-         })},
+        {"SettingPopup", panel({
+                             {{109, 505, 531, 615}, Use::Press},  // store page
+                             {{109, 377, 531, 487}, Use::Press},  // social page
+                         })},
         {"BackButtonPopup",
          {
              {{453, 619, 533, 699}, Use::Press},  // close
              {{215, 414, 405, 494}, Use::Rare},   // quit
          }},
-        {"DescriptionPopup",
-         {{{511, 824, 591, 904}, Use::Press}}},  // close
-        {"MenuPopup",
-         panel({
-             {{109, 505, 387, 615}, Use::Press},  // stage list
-             {{402, 505, 531, 615}, Use::Press},  // restart, or next stage in stage 9
-             {{109, 377, 531, 487}, Use::Press},  // how to play
-             {{116, 738, 210, 832}, Use::Press},  // the coin of stage 10
-             {{139, 748, 210, 824}, Use::Press},  // the hammer of stage 14
-         })},
+        {"DescriptionPopup", {{{511, 824, 591, 904}, Use::Press}}},  // close
+        {"MenuPopup", panel({
+                          {{109, 505, 387, 615}, Use::Press},  // stage list
+                          {{402, 505, 531, 615}, Use::Press},  // restart, or next stage in stage 9
+                          {{109, 377, 531, 487}, Use::Press},  // how to play
+                          {{116, 738, 210, 832}, Use::Press},  // the coin of stage 10
+                          {{139, 748, 210, 824}, Use::Press},  // the hammer of stage 14
+                      })},
         {"GetItemPopup", {{{227, 369, 407, 449}, Use::Press}}},
         {"FullPopup", {{{227, 490, 407, 570}, Use::Press}}},
         {"ClearGameOverScene",
@@ -85,14 +82,13 @@ const std::map<std::string, std::vector<Target>, std::less<>>& table() {
              {{105, 70, 535, 188}, Use::Press},    // review or social page
              {{114, 50, 276, 212}, Use::Press},    // game list
          }},
-        {"Stage1",
-         stage({
-             {{192, 597, 286, 681}, Use::Press},  // money
-             {{140, 600, 340, 770}, Use::Press},  // blanket
-             {{128, 383, 354, 800}, Use::Press},  // wardrobe
-             {{15, 175, 125, 285}, Use::Press},   // can opener
-             {{525, 170, 625, 320}, Use::Drop},   // the can
-         })},
+        {"Stage1", stage({
+                       {{192, 597, 286, 681}, Use::Press},  // money
+                       {{140, 600, 340, 770}, Use::Press},  // blanket
+                       {{128, 383, 354, 800}, Use::Press},  // wardrobe
+                       {{15, 175, 125, 285}, Use::Press},   // can opener
+                       {{525, 170, 625, 320}, Use::Drop},   // the can
+                   })},
         {"Stage2", chaseStage()},
         {"Stage10", chaseStage()},
     };

@@ -28,7 +28,8 @@ void reportLine(std::FILE* report, const std::string& line) {
 void reportReached(std::FILE* report, const Session& session, std::size_t& told) {
     const auto& reached = session.watch().reached();
     if (reached.size() == told) return;
-    for (const std::string& name : reached) reportLine(report, "reach " + name);
+    for (const std::string& name : reached)
+        reportLine(report, "reach " + name);
     told = reached.size();
 }
 
@@ -36,7 +37,8 @@ int finish(std::FILE* report, const Session& session, const std::optional<Failur
     std::size_t told = 0;
     reportReached(report, session, told);
     const Watch& watch = session.watch();
-    for (const auto& [name, frames] : watch.framesOn()) reportLine(report, "on " + name + ' ' + std::to_string(frames));
+    for (const auto& [name, frames] : watch.framesOn())
+        reportLine(report, "on " + name + ' ' + std::to_string(frames));
     reportLine(report, "done " + std::to_string(session.frames()) + ' ' + std::to_string(session.events()) + ' ' +
                            std::to_string(watch.clears()) + ' ' + std::to_string(watch.gameOvers()));
     if (!failure) return kChildPassed;
@@ -102,7 +104,8 @@ RunReport replay(const std::filesystem::path& assets, const std::string& script,
     Script parsed = parseScript(in);
     if (parsed.error) {
         RunReport report;
-        report.failure = Failure{"bad script", "line " + std::to_string(parsed.error->line) + ": " + parsed.error->message};
+        report.failure =
+            Failure{"bad script", "line " + std::to_string(parsed.error->line) + ": " + parsed.error->message};
         return report;
     }
     ChildResult child = runInChild(
@@ -146,8 +149,8 @@ std::vector<ScriptCommand> shrink(const std::filesystem::path& assets, const Run
         return forms;
     };
     std::vector<ScriptCommand> start(failing.commands.begin(),
-                                     failing.commands.begin() +
-                                         static_cast<std::ptrdiff_t>(std::min(failing.failedAt + 1, failing.commands.size())));
+                                     failing.commands.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                    failing.failedAt + 1, failing.commands.size())));
     Minimiser<ScriptCommand> minimiser(probe, simpler, kMaxTrials);
     std::vector<ScriptCommand> shortest = minimiser.minimise(joinFrames(start));
     std::vector<ScriptCommand> joined = joinFrames(shortest);

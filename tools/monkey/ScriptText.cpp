@@ -8,24 +8,42 @@ using Kind = ScriptCommand::Kind;
 
 const char* nameOf(Kind kind) {
     switch (kind) {
-    case Kind::Lang: return "lang";
-    case Kind::Time: return "time";
-    case Kind::Set: return "set";
-    case Kind::Boot: return "boot";
-    case Kind::Frames: return "frames";
-    case Kind::Down: return "down";
-    case Kind::Move: return "move";
-    case Kind::Up: return "up";
-    case Kind::Tap: return "tap";
-    case Kind::Drag: return "drag";
-    case Kind::Back: return "back";
-    case Kind::Background: return "background";
-    case Kind::Foreground: return "foreground";
-    case Kind::Wait: return "wait";
-    case Kind::Get: return "get";
-    case Kind::Expect: return "expect";
-    case Kind::Dump: return "dump";
-    case Kind::Shot: return "shot";
+    case Kind::Lang:
+        return "lang";
+    case Kind::Time:
+        return "time";
+    case Kind::Set:
+        return "set";
+    case Kind::Boot:
+        return "boot";
+    case Kind::Frames:
+        return "frames";
+    case Kind::Down:
+        return "down";
+    case Kind::Move:
+        return "move";
+    case Kind::Up:
+        return "up";
+    case Kind::Tap:
+        return "tap";
+    case Kind::Drag:
+        return "drag";
+    case Kind::Back:
+        return "back";
+    case Kind::Background:
+        return "background";
+    case Kind::Foreground:
+        return "foreground";
+    case Kind::Wait:
+        return "wait";
+    case Kind::Get:
+        return "get";
+    case Kind::Expect:
+        return "expect";
+    case Kind::Dump:
+        return "dump";
+    case Kind::Shot:
+        return "shot";
     }
     return "?";
 }
@@ -81,7 +99,8 @@ std::string formatCommand(const ScriptCommand& command) {
 
 std::string formatScript(const std::vector<ScriptCommand>& commands) {
     std::string text;
-    for (const ScriptCommand& command : commands) text += formatCommand(command) + '\n';
+    for (const ScriptCommand& command : commands)
+        text += formatCommand(command) + '\n';
     return text;
 }
 

@@ -27,7 +27,8 @@ bool isInput(Kind kind) {
 
 }  // namespace
 
-Session::Session(const std::filesystem::path& assets) : m_runner(assets, nullptr, m_discard, m_errors), m_headless(m_runner.headless()) {
+Session::Session(const std::filesystem::path& assets)
+    : m_runner(assets, nullptr, m_discard, m_errors), m_headless(m_runner.headless()) {
     m_headless.trace().echoTo(nullptr);
 }
 
@@ -37,7 +38,8 @@ std::optional<Failure> Session::runOne(const ScriptCommand& command) {
     if (m_runner.run(script) == 0) return std::nullopt;
     std::string message = m_errors.str();
     m_errors.str("");
-    while (!message.empty() && message.back() == '\n') message.pop_back();
+    while (!message.empty() && message.back() == '\n')
+        message.pop_back();
     return Failure{"script check failed", message};
 }
 

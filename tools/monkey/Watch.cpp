@@ -32,7 +32,8 @@ struct Hash {
     std::uint64_t value = 1469598103934665603ULL;
     void add(const void* data, std::size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) value = (value ^ bytes[i]) * 1099511628211ULL;
+        for (std::size_t i = 0; i < size; ++i)
+            value = (value ^ bytes[i]) * 1099511628211ULL;
     }
     void add(float f) { add(&f, sizeof f); }
     void add(int i) { add(&i, sizeof i); }
@@ -77,7 +78,8 @@ const char* switchOf(std::string_view kind, std::string_view rest) {
 
 std::string pathOf(const Node& node) {
     std::string path = node.className();
-    for (const Node* up = node.parent(); up; up = up->parent()) path = up->className() + " > " + path;
+    for (const Node* up = node.parent(); up; up = up->parent())
+        path = up->className() + " > " + path;
     return path;
 }
 
@@ -128,8 +130,7 @@ std::optional<Failure> Watch::afterFrame(const Director& director, const Trace& 
     return std::nullopt;
 }
 
-std::optional<Failure> Watch::afterInput(const Director& director, const Trace& trace,
-                                        std::optional<Point> touchedAt) {
+std::optional<Failure> Watch::afterInput(const Director& director, const Trace& trace, std::optional<Point> touchedAt) {
     if (auto failure = readTrace(trace)) return failure;
     std::uint64_t before = m_signature;
     if (auto failure = inspectDisplay(director)) return failure;

@@ -45,9 +45,8 @@ inline std::optional<std::string> judgeWrite(std::string_view key, int before, i
         if (range.key != key) continue;
         bool soundBefore = before == 0 || (before >= range.low && before <= range.restingHigh);
         if ((now >= range.low && now <= range.high) || !soundBefore) return std::nullopt;
-        return "the game wrote " + std::string(key) + " = " + std::to_string(now) + " (was " +
-               std::to_string(before) + "; it may write " + std::to_string(range.low) + " to " +
-               std::to_string(range.high) + ")";
+        return "the game wrote " + std::string(key) + " = " + std::to_string(now) + " (was " + std::to_string(before) +
+               "; it may write " + std::to_string(range.low) + " to " + std::to_string(range.high) + ")";
     }
     return std::nullopt;
 }

@@ -48,7 +48,8 @@ bool wholeNumber(const std::string& text, long long low, long long high, long lo
 
 std::string joined(const std::set<std::string>& names) {
     std::string text;
-    for (const std::string& name : names) text += (text.empty() ? "" : " ") + name;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : " ") + name;
     return text;
 }
 
@@ -68,8 +69,9 @@ void reportFailure(const Options& options, const RunReport& report, const std::s
     std::ofstream(file) << "# stash-monkey " << name << ": " << report.failure->kind << "\n" << script;
     RunReport again = replay(options.assets, script, false);
     bool same = again.failure && again.failure->kind == report.failure->kind;
-    std::cout << "reproducer (" << shortest.size() << " commands, " << (same ? "fails the same way" : "DOES NOT fail the same way")
-              << ", kept in " << file << "; run it with stash-monkey --replay " << file << "):\n"
+    std::cout << "reproducer (" << shortest.size() << " commands, "
+              << (same ? "fails the same way" : "DOES NOT fail the same way") << ", kept in " << file
+              << "; run it with stash-monkey --replay " << file << "):\n"
               << script << "end of reproducer\n";
     if (same) std::cout << "replayed: " << again.failure->message << '\n';
 }
@@ -104,7 +106,8 @@ int runSeedFrames(const Options& options) {
         framesRun += std::max(report.frames, std::min(frames, 1000L));
         events += report.events;
         reached.insert(report.reached.begin(), report.reached.end());
-        for (const auto& [name, count] : report.framesOn) framesOn[name] += count;
+        for (const auto& [name, count] : report.framesOn)
+            framesOn[name] += count;
         clears += report.clears;
         gameOvers += report.gameOvers;
         std::cout << "run " << run << ": " << report.frames << " frames, " << report.events << " events, "
@@ -118,7 +121,8 @@ int runSeedFrames(const Options& options) {
               << gameOvers << ", failures " << failures << '\n'
               << "reached: " << joined(reached) << '\n'
               << "frames on top:";
-    for (const auto& [name, count] : framesOn) std::cout << ' ' << name << '=' << count;
+    for (const auto& [name, count] : framesOn)
+        std::cout << ' ' << name << '=' << count;
     std::cout << '\n';
     return failures ? 1 : 0;
 }

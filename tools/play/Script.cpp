@@ -157,7 +157,8 @@ Script parseScript(std::istream& in) {
         std::string name;
         if (!(words >> name)) continue;
         std::vector<std::string> args;
-        for (std::string word; words >> word;) args.push_back(word);
+        for (std::string word; words >> word;)
+            args.push_back(word);
         ScriptCommand command{};
         command.line = lineNumber;
         if (auto problem = parseLine(name, args, command)) {

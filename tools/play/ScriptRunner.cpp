@@ -75,7 +75,8 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
         m_application.applicationDidFinishLaunching();
         break;
     case Kind::Frames:
-        for (long long i = 0; i < command.number && !director.hasEnded(); ++i) director.runFrame();
+        for (long long i = 0; i < command.number && !director.hasEnded(); ++i)
+            director.runFrame();
         break;
     case Kind::Down:
         director.touchDown({p[0], p[1]});
@@ -141,8 +142,8 @@ bool ScriptRunner::waitFor(const ScriptCommand& command) {
         if (director.hasEnded()) return true;
     }
     if (isOnDisplay(director, command.text)) return true;
-    return fail(command, "wait " + command.text + ": not on display after " + std::to_string(command.number) +
-                             " frames");
+    return fail(command,
+                "wait " + command.text + ": not on display after " + std::to_string(command.number) + " frames");
 }
 
 void ScriptRunner::dump(const Node& node, int depth) {
@@ -150,10 +151,10 @@ void ScriptRunner::dump(const Node& node, int depth) {
     std::string file = sprite && !sprite->file().empty() ? sprite->file() : "-";
     m_platform.trace().line("node " + std::to_string(depth) + ' ' + node.className() + " file=" + file +
                             " pos=" + formatNumber(node.position().x) + ',' + formatNumber(node.position().y) +
-                            " anchor=" + formatNumber(node.anchorPoint().x) + ',' +
-                            formatNumber(node.anchorPoint().y) + " z=" + std::to_string(node.z()) +
-                            " visible=" + (node.isVisible() ? "1" : "0") + " opacity=" +
-                            std::to_string(node.opacity()) + " scale=" + formatNumber(node.scale()) +
+                            " anchor=" + formatNumber(node.anchorPoint().x) + ',' + formatNumber(node.anchorPoint().y) +
+                            " z=" + std::to_string(node.z()) + " visible=" + (node.isVisible() ? "1" : "0") +
+                            " opacity=" + std::to_string(node.opacity()) + " scale=" + formatNumber(node.scale()) +
                             " rot=" + formatNumber(node.rotation()) + " flip=" + (node.isFlippedX() ? "1" : "0"));
-    for (const Node* child : node.childrenInDrawOrder()) dump(*child, depth + 1);
+    for (const Node* child : node.childrenInDrawOrder())
+        dump(*child, depth + 1);
 }

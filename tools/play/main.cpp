@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: stash-play [--assets DIR] [--store FILE] SCRIPT   (SCRIPT may be - for standard input)\n";
+constexpr const char* kUsage =
+    "usage: stash-play [--assets DIR] [--store FILE] SCRIPT   (SCRIPT may be - for standard input)\n";
 
 int usageError(const std::string& message) {
     std::cerr << "stash-play: " << message << '\n' << kUsage;

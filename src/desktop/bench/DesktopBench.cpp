@@ -2,9 +2,9 @@
 // loop, screen building with a cold and a warm picture cache, a store write,
 // and the longest frame from launch to the stage grid in a real window.
 
+#include "desktop/DesktopGame.h"
 #include "platform/Sprite.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "desktop/DesktopGame.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "screens/IntroScene.h"
@@ -15,9 +15,8 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <map>
 
@@ -80,7 +79,8 @@ struct SoftwareTarget {
 void settledScreen(HeadlessPlatform& platform) {
     preparePlayer(platform.rawStore());
     platform.director().runWithScene(SelectScene::createScene());
-    for (int i = 0; i < kSettleFrames; ++i) platform.director().runFrame();
+    for (int i = 0; i < kSettleFrames; ++i)
+        platform.director().runFrame();
 }
 
 void drawnFrame(benchmark::State& state) {
@@ -111,7 +111,8 @@ void collectCopies(const Node& node, const Placement& parentFrame, SDL_Renderer*
     const Placement frame = placeChild(parentFrame, node);
     const std::vector<Node*> ordered = node.childrenInDrawOrder();
     auto firstAbove = std::find_if(ordered.begin(), ordered.end(), [](const Node* c) { return c->z() >= 0; });
-    for (auto it = ordered.begin(); it != firstAbove; ++it) collectCopies(**it, frame, renderer, textures, assets, out);
+    for (auto it = ordered.begin(); it != firstAbove; ++it)
+        collectCopies(**it, frame, renderer, textures, assets, out);
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
     if (sprite && !sprite->file().empty() && sprite->opacity() > 0) {
         SDL_Texture*& texture = textures[sprite->file()];
@@ -128,7 +129,8 @@ void collectCopies(const Node& node, const Placement& parentFrame, SDL_Renderer*
                            {low.x, kDesignSize.height - low.y, size.width * frame.scale, size.height * frame.scale},
                            Uint8(sprite->opacity())});
     }
-    for (auto it = firstAbove; it != ordered.end(); ++it) collectCopies(**it, frame, renderer, textures, assets, out);
+    for (auto it = firstAbove; it != ordered.end(); ++it)
+        collectCopies(**it, frame, renderer, textures, assets, out);
 }
 
 void drawnFrameBareLoop(benchmark::State& state) {
@@ -149,7 +151,8 @@ void drawnFrameBareLoop(benchmark::State& state) {
         SDL_RenderPresent(target.renderer);
     }
     state.counters["pictures"] = double(copies.size());
-    for (auto& [file, texture] : textures) SDL_DestroyTexture(texture);
+    for (auto& [file, texture] : textures)
+        SDL_DestroyTexture(texture);
 }
 BENCHMARK(drawnFrameBareLoop)->Unit(benchmark::kMicrosecond);
 
@@ -188,7 +191,8 @@ void storeWrite(benchmark::State& state) {
     std::string error;
     auto store = SqliteStore::open(folder / "save.sqlite", error);
     int value = 0;
-    for (auto _ : state) store->write("selectstage", ++value);
+    for (auto _ : state)
+        store->write("selectstage", ++value);
     store.reset();
     std::filesystem::remove_all(folder);
 }

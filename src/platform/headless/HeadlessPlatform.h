@@ -32,7 +32,9 @@ public:
 
 private:
     void screenStarted(const std::string& name) override { m_trace.line("screen " + name); }
-    void popupAdded(const std::string& name, int z) override { m_trace.line("add " + name + " z=" + std::to_string(z)); }
+    void popupAdded(const std::string& name, int z) override {
+        m_trace.line("add " + name + " z=" + std::to_string(z));
+    }
     void popupRemoved(const std::string& name) override { m_trace.line("remove " + name); }
     void applicationEnded() override { m_trace.line("quit"); }
 

@@ -5,7 +5,6 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-
 #include <memory>
 
 namespace {
@@ -20,8 +19,8 @@ struct RendererDeleter {
 }  // namespace
 
 bool saveScreenshot(const Node& root, AssetFolder& assets, const std::string& file, std::string& error) {
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(SDL_CreateRGBSurfaceWithFormat(
-        0, int(kDesignSize.width), int(kDesignSize.height), 32, SDL_PIXELFORMAT_RGBA32));
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, int(kDesignSize.width), int(kDesignSize.height), 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         error = std::string("no picture to draw on: ") + SDL_GetError();
         return false;

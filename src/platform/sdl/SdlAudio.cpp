@@ -4,7 +4,6 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -43,8 +42,10 @@ SdlAudio::~SdlAudio() {
     collectLoads();
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    for (auto& [file, chunk] : m_effects) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
-    for (auto& [file, music] : m_music) Mix_FreeMusic(static_cast<Mix_Music*>(music));
+    for (auto& [file, chunk] : m_effects)
+        Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
+    for (auto& [file, music] : m_music)
+        Mix_FreeMusic(static_cast<Mix_Music*>(music));
     Mix_CloseAudio();
     Mix_Quit();
 }
@@ -85,7 +86,8 @@ void SdlAudio::collectLoads() {
         std::lock_guard lock(m_mutex);
         done.swap(m_done);
     }
-    for (Loaded& loaded : done) keep(std::move(loaded));
+    for (Loaded& loaded : done)
+        keep(std::move(loaded));
 }
 
 void SdlAudio::finishLoads() {

@@ -6,8 +6,8 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <string>
 #include <set>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -81,8 +81,8 @@ private:
     Music m_state = Music::Stopped;
     std::string m_musicFile;
     bool m_musicLoops = false;
-    std::map<std::string, void*> m_music;    // Mix_Music*, null for a file that failed
-    std::map<std::string, void*> m_effects;  // Mix_Chunk*, likewise
+    std::map<std::string, void*> m_music;                // Mix_Music*, null for a file that failed
+    std::map<std::string, void*> m_effects;              // Mix_Chunk*, likewise
     std::set<std::pair<Kind, std::string>> m_requested;  // handed to the loader, not taken in yet
 
     // Shared with the loader thread.

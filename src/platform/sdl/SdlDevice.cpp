@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlDevice.h"
 
 #include <SDL2/SDL.h>
-
 #include <cstdio>
 
 Language languageOfCode(const std::string& code) {

@@ -5,7 +5,6 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -71,7 +70,8 @@ void SdlRenderer::drawFrame(const Node& root) {
 void SdlRenderer::warm(const Node& root) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&root); sprite && !sprite->file().empty())
         texture(sprite->file());
-    for (const auto& child : root.children()) warm(*child);
+    for (const auto& child : root.children())
+        warm(*child);
 }
 
 void SdlRenderer::drawNode(const Node& node, const Placement& parentFrame) {
@@ -79,9 +79,11 @@ void SdlRenderer::drawNode(const Node& node, const Placement& parentFrame) {
     const Placement frame = placeChild(parentFrame, node);
     const std::vector<Node*> ordered = node.childrenInDrawOrder();
     auto firstAbove = std::find_if(ordered.begin(), ordered.end(), [](const Node* c) { return c->z() >= 0; });
-    for (auto it = ordered.begin(); it != firstAbove; ++it) drawNode(**it, frame);
+    for (auto it = ordered.begin(); it != firstAbove; ++it)
+        drawNode(**it, frame);
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) drawSprite(*sprite, frame);
-    for (auto it = firstAbove; it != ordered.end(); ++it) drawNode(**it, frame);
+    for (auto it = firstAbove; it != ordered.end(); ++it)
+        drawNode(**it, frame);
 }
 
 void SdlRenderer::drawSprite(const Sprite& sprite, const Placement& frame) {
@@ -141,7 +143,8 @@ void SdlRenderer::drawPlaceholder(const Placement& frame, Point low, Point high,
     const SDL_Color colour{kPlaceholderColour.r, kPlaceholderColour.g, kPlaceholderColour.b, Uint8(opacity)};
     const std::array<Point, 4> corners{{{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}}};
     std::array<SDL_Vertex, 4> vertices{};
-    for (std::size_t i = 0; i < corners.size(); ++i) vertices[i] = {toScreen(toDesign(frame, corners[i])), colour, {0, 0}};
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        vertices[i] = {toScreen(toDesign(frame, corners[i])), colour, {0, 0}};
     static constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), int(vertices.size()), kTriangles.data(),

@@ -1,11 +1,10 @@
 #include "platform/sqlite/SqliteStore.h"
 
-#include <sqlite3.h>
-
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include <sqlite3.h>
 #include <system_error>
 
 namespace {
@@ -24,7 +23,8 @@ constexpr const char* kWrite =
 // wraps like a 32-bit integer.
 constexpr const char* kAdd =
     "INSERT INTO savedata (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
-    "((" STASH_STORED_INT32 " + ?2 + 2147483648) % 4294967296 + 4294967296) % 4294967296 - 2147483648 "
+    "((" STASH_STORED_INT32
+    " + ?2 + 2147483648) % 4294967296 + 4294967296) % 4294967296 - 2147483648 "
     "RETURNING value";
 #undef STASH_STORED_INT32
 
@@ -121,7 +121,9 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path
         to += journal;
         if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
     }
-    std::fprintf(stderr, "stash: warning: %s is not a usable saved game (damaged, or another program's); it was kept as %s and a new one started\n",
+    std::fprintf(stderr,
+                 "stash: warning: %s is not a usable saved game (damaged, or another program's); it was kept as %s and "
+                 "a new one started\n",
                  path.string().c_str(), aside.string().c_str());
 
     db = openDatabase(path, error);

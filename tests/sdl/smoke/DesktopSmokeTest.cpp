@@ -2,16 +2,15 @@
 // the mouse and the keyboard go through SDL's own event queue and the
 // window's letterboxing, exactly as a player's would.
 
-#include "platform/Sprite.h"
 #include "desktop/DesktopGame.h"
+#include "platform/Sprite.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "tests/sdl/SdlFixtures.h"
 #include "tools/play/ScriptRunner.h"
 
 #include <SDL2/SDL.h>
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -138,7 +137,8 @@ TEST_F(DesktopSmokeTest, ProgramRunsUntilAskedToStopAndExitsCleanly) {
     const std::string assets = assetFolder(m_emptyAssets).string(), data = m_data.path().string();
     std::vector<std::string> args{STASH_BINARY, "--assets", assets, "--data", data};
     std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
     argv.push_back(nullptr);
     pid_t child = 0;
     ASSERT_EQ(posix_spawn(&child, STASH_BINARY, nullptr, nullptr, argv.data(), environ), 0);

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const ScriptCommand& command : script.commands) {
         std::string line = formatCommand(command);
-        for (float p : command.points) check(std::isfinite(p) && std::fabs(p) <= 100000.0f, "a wild coordinate", line);
+        for (float p : command.points)
+            check(std::isfinite(p) && std::fabs(p) <= 100000.0f, "a wild coordinate", line);
         if (command.kind == ScriptCommand::Kind::Frames)
             check(command.number >= 0 && command.number <= 100000000, "a wild frame count", line);
         std::istringstream again(line + '\n');

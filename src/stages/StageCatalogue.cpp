@@ -2,6 +2,8 @@
 
 #include "stages/Stage1.h"
 #include "stages/Stage10.h"
+#include "stages/Stage11.h"
+#include "stages/Stage17.h"
 #include "stages/Stage2.h"
 
 #include <algorithm>
@@ -30,9 +32,7 @@ constexpr CatalogueEntry entry(int number) {
 
 // One line per stage of the game; a stage still missing has no line.
 constexpr CatalogueEntry kStages[] = {
-    entry<Stage1>(1),
-    entry<Stage2>(2),
-    entry<Stage10>(10),
+    entry<Stage1>(1), entry<Stage2>(2), entry<Stage10>(10), entry<Stage11>(11), entry<Stage17>(17),
 };
 
 const CatalogueEntry* find(int number) {

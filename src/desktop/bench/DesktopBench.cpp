@@ -12,6 +12,8 @@
 #include "screens/SelectScene.h"
 #include "screens/StageEntryScene.h"
 #include "screens/StoryScene.h"
+#include "stages/Stage11.h"
+#include "stages/Stage17.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -63,6 +65,40 @@ BENCHMARK_TEMPLATE(logicFrame, IntroScene);
 BENCHMARK_TEMPLATE(logicFrame, StoryScene);
 BENCHMARK_TEMPLATE(logicFrame, SelectScene);
 BENCHMARK_TEMPLATE(logicFrame, StageEntryScene);
+
+// A pipe flight played as the player of stage 17's winning route flaps:
+// every 15 frames under the ceiling, then every 38 in the last gap. Stage
+// 11 meets its upper pipe that way and is lost, stage 17 is won; each
+// attempt runs on under its results overlay until the stage starts again.
+template <class Stage>
+void pipeFlightFrame(benchmark::State& state) {
+    constexpr long kAttemptFrames = 1100;
+    constexpr long kLastTopFlap = 706;
+    constexpr long kFirstGapFlap = 768;
+    HeadlessPlatform platform(STASH_ASSET_DIR);
+    preparePlayer(platform.rawStore());
+    Director& director = platform.director();
+    director.runWithScene(Stage::createScene());
+    long frame = 0;
+    for (auto _ : state) {
+        if (++frame == kAttemptFrames) {
+            state.PauseTiming();
+            director.releaseScenes();
+            director.runWithScene(Stage::createScene());
+            frame = 1;
+            state.ResumeTiming();
+        }
+        const bool flap =
+            frame <= kLastTopFlap ? frame % 15 == 1 : frame >= kFirstGapFlap && (frame - kFirstGapFlap) % 38 == 0;
+        if (flap) {
+            director.touchDown({320, 600});
+            director.touchUp({320, 600});
+        }
+        director.runFrame();
+    }
+}
+BENCHMARK_TEMPLATE(pipeFlightFrame, Stage11);
+BENCHMARK_TEMPLATE(pipeFlightFrame, Stage17);
 
 // SDL's software renderer drawing into a 640 x 1136 picture.
 struct SoftwareTarget {

@@ -36,7 +36,7 @@ struct PipeLayout {
     // The obstacle whose x the hint follows.
     int hintObstacle = 0;
     int coinX = 0;
-    // The face may not go higher than this.
+    // A face lifted past this height is held one point above it.
     int ceiling = 0;
     // When the cry after a knock is due: before the frame's work, or after.
     bool voiceFirst = true;

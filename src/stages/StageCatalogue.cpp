@@ -2,7 +2,11 @@
 
 #include "stages/Stage1.h"
 #include "stages/Stage10.h"
+#include "stages/Stage12.h"
 #include "stages/Stage2.h"
+#include "stages/Stage3.h"
+#include "stages/Stage5.h"
+#include "stages/Stage9.h"
 
 #include <algorithm>
 #include <iterator>
@@ -30,9 +34,8 @@ constexpr CatalogueEntry entry(int number) {
 
 // One line per stage of the game; a stage still missing has no line.
 constexpr CatalogueEntry kStages[] = {
-    entry<Stage1>(1),
-    entry<Stage2>(2),
-    entry<Stage10>(10),
+    entry<Stage1>(1), entry<Stage2>(2),   entry<Stage3>(3),   entry<Stage5>(5),
+    entry<Stage9>(9), entry<Stage10>(10), entry<Stage12>(12),
 };
 
 const CatalogueEntry* find(int number) {

@@ -1,4 +1,5 @@
 #include "tests/support/GameHarness.h"
+#include "tests/support/ItemMoves.h"
 #include "tests/support/TapPoints.h"
 
 #include <gtest/gtest.h>
@@ -25,28 +26,16 @@ class Stage12Test : public ::testing::Test {
 protected:
     void SetUp() override { game.bootIntoStage(12); }
 
-    void pickUp(Point item) {
-        game.tap(item);
-        game.tap(kGetItemOk);
-    }
-
-    long dropAt(Point p) {
-        game.down(kItemSlot);
-        game.move(p);
-        game.up(p);
-        return game.frame();
-    }
-
     void sendTheFigureAway() {
-        pickUp(kItem21);
-        dropAt(kFigure);
+        pickUp(game, kItem21);
+        dropAt(game, kFigure);
         game.frames(kFigureLeaves);
     }
 
     void makeTheSuit() {
         sendTheFigureAway();
-        pickUp(kItem25);
-        dropAt(kMantle);
+        pickUp(game, kItem25);
+        dropAt(game, kMantle);
         game.frames(kSuitMade);
     }
 
@@ -58,14 +47,14 @@ protected:
 };
 
 TEST_F(Stage12Test, Item21MakesTheFigureThrowOffItsMantleAndLeave) {
-    pickUp(kItem21);
+    pickUp(game, kItem21);
     // Item 25 and the mantle are not there to be touched yet.
     for (Point early : {kItem25, kMantle})
         game.tap(early);
     EXPECT_FALSE(game.showing("FullPopup"));
     EXPECT_FALSE(game.showing("GetItemPopup"));
 
-    const long dropped = dropAt(kFigure);
+    const long dropped = dropAt(game, kFigure);
     EXPECT_EQ(game.value("itemfullonoff"), 0);
     EXPECT_FALSE(game.visible("ItemInven/item21.png"));
     EXPECT_FLOAT_EQ(at("Action/action17-1.png").x, 240);
@@ -108,9 +97,9 @@ TEST_F(Stage12Test, Item21MakesTheFigureThrowOffItsMantleAndLeave) {
 
 TEST_F(Stage12Test, TheMagicHandTurnsTheMantleIntoTheSuit) {
     sendTheFigureAway();
-    pickUp(kItem25);
+    pickUp(game, kItem25);
     // Over the figure's place and the mantle's at once: item 25 is for the mantle.
-    const long dropped = dropAt({550, 400});
+    const long dropped = dropAt(game, {550, 400});
     EXPECT_FALSE(game.visible("ItemInven/item25.png"));
     game.frames(1);
     EXPECT_FLOAT_EQ(at("Stage/magichand3.png").x, 142);
@@ -151,7 +140,7 @@ TEST_F(Stage12Test, TheMagicHandTurnsTheMantleIntoTheSuit) {
 
 TEST_F(Stage12Test, InTheSuitTheBeeLooksHimOverAndHeTakesTheMoney) {
     makeTheSuit();
-    pickUp(kSuit);
+    pickUp(game, kSuit);
     game.tap(kMoney);
     const long touched = game.frame();
     EXPECT_FLOAT_EQ(at("Action/action19.png").x, -200);
@@ -211,21 +200,14 @@ TEST(Stage12Sting, EachUnprotectedWayEndsInGameOver15AtItsFrame) {
         SCOPED_TRACE(testing::Message() << "way " << static_cast<int>(c.way));
         GameHarness game;
         game.bootIntoStage(12);
-        auto drag = [&](Point to) {
-            game.down(kItemSlot);
-            game.move(to);
-            game.up(to);
-        };
         if (c.way != Way::NothingOn) {
-            game.tap(kItem21);
-            game.tap(kGetItemOk);
-            drag(kFigure);
+            pickUp(game, kItem21);
+            dropAt(game, kFigure);
             game.frames(kFigureLeaves);
         }
         const char* bee = "Stage/bee.png";
         if (c.way == Way::InTheMantle) {
-            game.tap(kMantle);
-            game.tap(kGetItemOk);
+            pickUp(game, kMantle);
             EXPECT_EQ(game.value("getitemscnt"), 24);
             // Worn: the slot is full, and the mantle cannot be dragged.
             game.tap(kItem25);
@@ -233,15 +215,14 @@ TEST(Stage12Sting, EachUnprotectedWayEndsInGameOver15AtItsFrame) {
             game.tap(kFullOk);
             EXPECT_TRUE(game.visible("ItemInven/item25.png"));
             game.clearTrace();
-            drag(kHive);
+            dropAt(game, kHive);
             EXPECT_TRUE(game.traceOf("effect Sound/itemtouch").empty());
             EXPECT_FLOAT_EQ(game.shown("ItemInven/item24.png").position().y, 75);
             bee = "Stage/bee2.png";
         }
         if (c.way == Way::Item25OnTheHive) {
-            game.tap(kItem25);
-            game.tap(kGetItemOk);
-            drag(kHive);
+            pickUp(game, kItem25);
+            dropAt(game, kHive);
             EXPECT_TRUE(game.visible("Stage/magichand1.png"));
             bee = "Stage/bee2.png";
         } else {
@@ -270,14 +251,14 @@ TEST(Stage12Sting, EachUnprotectedWayEndsInGameOver15AtItsFrame) {
 }
 
 TEST_F(Stage12Test, Item21LetGoOffTheFigureComesBackAndItGoesToTheFigureOverTheMantle) {
-    pickUp(kItem21);
+    pickUp(game, kItem21);
     for (Point off : {Point{389, 500}, Point{450, 339}, kHive}) {
-        dropAt(off);
+        dropAt(game, off);
         EXPECT_FLOAT_EQ(game.shown("ItemInven/item21.png").position().y, 75);
         EXPECT_FALSE(game.visible("Action/action17-1.png"));
     }
     // Where the figure's place and the mantle's overlap, item 21 is the figure's.
-    dropAt({550, 400});
+    dropAt(game, {550, 400});
     EXPECT_TRUE(game.visible("Action/action17-1.png"));
 }
 
@@ -300,10 +281,8 @@ TEST(Stage12Rectangles, EachTakesItsEdgesAndNothingBeside) {
         GameHarness game;
         game.bootIntoStage(12);
         auto take = [&](Point item, Point target, int frames) {
-            game.tap(item);
-            game.tap(kGetItemOk);
-            game.down(kItemSlot);
-            game.up(target);
+            pickUp(game, item);
+            dropAt(game, target);
             game.frames(frames);
         };
         if (c.reach != Reach::Start) take(kItem21, kFigure, kFigureLeaves);

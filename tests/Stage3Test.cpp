@@ -1,4 +1,5 @@
 #include "tests/support/GameHarness.h"
+#include "tests/support/ItemMoves.h"
 #include "tests/support/TapPoints.h"
 
 #include <gtest/gtest.h>
@@ -23,23 +24,9 @@ class Stage3Test : public ::testing::Test {
 protected:
     void SetUp() override { game.bootIntoStage(3); }
 
-    void pickUp(Point item) {
-        game.tap(item);
-        game.tap(kGetItemOk);
-    }
-
-    // Drags the carried item out of the slot and lets it go at p; answers
-    // the frame of the release.
-    long dropAt(Point p) {
-        game.down(kItemSlot);
-        game.move(p);
-        game.up(p);
-        return game.frame();
-    }
-
     long sweepTheFloor() {
-        pickUp(kCleaner);
-        const long dropped = dropAt(kFloor);
+        pickUp(game, kCleaner);
+        const long dropped = dropAt(game, kFloor);
         game.frames(kSweepDone);
         return dropped;
     }
@@ -63,9 +50,9 @@ TEST_F(Stage3Test, TheRoomIsBuiltOnTheFrame) {
 }
 
 TEST_F(Stage3Test, TheCleanerSweepsTheTacksAwayAsItPassesOverThem) {
-    pickUp(kCleaner);
+    pickUp(game, kCleaner);
     EXPECT_EQ(game.value("getitemscnt"), 14);
-    const long dropped = dropAt(kFloor);
+    const long dropped = dropAt(game, kFloor);
     EXPECT_TRUE(game.tracedAt(dropped, "store itemfullonoff 0"));
     EXPECT_FALSE(game.visible("ItemInven/item14.png"));
     ASSERT_TRUE(game.visible("Action/action14.png"));
@@ -109,8 +96,8 @@ TEST_F(Stage3Test, TheCleanerSweepsTheTacksAwayAsItPassesOverThem) {
 }
 
 TEST_F(Stage3Test, TouchesDuringTheSweepAreIgnored) {
-    pickUp(kCleaner);
-    const long dropped = dropAt(kFloor);
+    pickUp(game, kCleaner);
+    const long dropped = dropAt(game, kFloor);
     game.frames(kSweepDone - 1);
     for (Point touch : {kMenuButton, kTongs, kCleaner, kMoney})
         game.tap(touch);
@@ -134,9 +121,9 @@ TEST_F(Stage3Test, TheTongsTakeTheMoneyOutOfTheOpenCleaner) {
     game.tap(kMoney);
     EXPECT_FALSE(game.visible("Action/action1.png"));
 
-    pickUp(kTongs);
+    pickUp(game, kTongs);
     EXPECT_EQ(game.value("getitemscnt"), 18);
-    const long dropped = dropAt(kOpenCleaner);
+    const long dropped = dropAt(game, kOpenCleaner);
     ASSERT_TRUE(game.visible("Action/action1-4.png"));
     EXPECT_FLOAT_EQ(game.shown("Action/action1-4.png").position().x, 4);
     EXPECT_TRUE(game.visible("ItemInven/item18.png")) << "the tongs stay in the slot";
@@ -179,10 +166,8 @@ TEST(Stage3WalksOntoTheTacks, EachWalkEndsInItsGameOver) {
         GameHarness game;
         game.bootIntoStage(3);
         if (c.start == Start::TongsSwept) {
-            game.tap(kCleaner);
-            game.tap(kGetItemOk);
-            game.down(kItemSlot);
-            game.up(kFloor);
+            pickUp(game, kCleaner);
+            dropAt(game, kFloor);
             game.frames(kSweepDone);
         }
         const char* walker = "Action/action1.png";
@@ -190,10 +175,8 @@ TEST(Stage3WalksOntoTheTacks, EachWalkEndsInItsGameOver) {
             game.tap(kMoney);
         } else {
             walker = "Action/action1-4.png";
-            game.tap(kTongs);
-            game.tap(kGetItemOk);
-            game.down(kItemSlot);
-            game.up(kMoneySpot);
+            pickUp(game, kTongs);
+            dropAt(game, kMoneySpot);
             EXPECT_FALSE(game.visible("ItemInven/item18.png"));
             EXPECT_EQ(game.value("itemfullonoff"), 0);
         }
@@ -253,8 +236,7 @@ TEST_F(Stage3Test, WithOneToolCarriedTheOtherAnswersWithTheFullCard) {
                           Case{kTongs, "ItemInven/item18.png", kCleaner, "Stage/cleangi.png"}}) {
         GameHarness game;
         game.bootIntoStage(3);
-        game.tap(c.carried);
-        game.tap(kGetItemOk);
+        pickUp(game, c.carried);
         game.tap(c.other);
         EXPECT_TRUE(game.showing("FullPopup")) << c.otherInRoom;
         EXPECT_FALSE(game.showing("GetItemPopup"));
@@ -268,27 +250,27 @@ TEST_F(Stage3Test, WithOneToolCarriedTheOtherAnswersWithTheFullCard) {
 }
 
 TEST_F(Stage3Test, ToolsLetGoOffTheirTargetsComeBackToTheSlot) {
-    pickUp(kCleaner);
+    pickUp(game, kCleaner);
     // Just above the floor, just left of it, and up in the room.
     for (Point off : {Point{400, 341}, Point{234, 250}, Point{100, 600}}) {
-        dropAt(off);
+        dropAt(game, off);
         ASSERT_TRUE(game.visible("ItemInven/item14.png"));
         EXPECT_FLOAT_EQ(game.shown("ItemInven/item14.png").position().x, 320);
         EXPECT_FLOAT_EQ(game.shown("ItemInven/item14.png").position().y, 75);
         EXPECT_FALSE(game.visible("Action/action14.png"));
     }
     // On the floor's very edge it sweeps.
-    dropAt({235, 160});
+    dropAt(game, {235, 160});
     EXPECT_TRUE(game.visible("Action/action14.png"));
     game.frames(kSweepDone);
 
     // The tongs on the closed cleaner do nothing; open, it takes them.
-    pickUp(kTongs);
-    dropAt(kOpenCleaner);
+    pickUp(game, kTongs);
+    dropAt(game, kOpenCleaner);
     EXPECT_FALSE(game.visible("Action/action1-4.png"));
     EXPECT_FLOAT_EQ(game.shown("ItemInven/item18.png").position().y, 75);
     game.tap(kCleaner);
-    dropAt({420, 300});
+    dropAt(game, {420, 300});
     EXPECT_TRUE(game.visible("Action/action1-4.png"));
 }
 

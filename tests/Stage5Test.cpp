@@ -1,4 +1,5 @@
 #include "tests/support/GameHarness.h"
+#include "tests/support/ItemMoves.h"
 #include "tests/support/TapPoints.h"
 
 #include <gtest/gtest.h>
@@ -21,37 +22,26 @@ constexpr int kItemFallFrames = 72;
 // From the drop of item 2 on the trap.
 constexpr int kTrapSprung = 163;
 
+// Shakes the tree until it has been touched this often in all, waiting each
+// time until it, and whatever fell, rests.
+void shakeUntil(GameHarness& game, int touches) {
+    for (auto done = game.traceOf("effect Sound/treetouch").size(); done < static_cast<std::size_t>(touches); ++done) {
+        game.tap(kTree);
+        game.frames(done + 1 == 3 ? kAppleFallFrames : done + 1 == 7 ? kItemFallFrames : kShakeFrames);
+    }
+}
+
+// Item 2 shaken down, picked up and dropped on the trap, the trap sprung.
+void springTheTrap(GameHarness& game) {
+    shakeUntil(game, 7);
+    pickUp(game, kItemOnGround);
+    dropAt(game, kTrap);
+    game.frames(kTrapSprung);
+}
+
 class Stage5Test : public ::testing::Test {
 protected:
     void SetUp() override { game.bootIntoStage(5); }
-
-    // Shakes the tree once and waits until it, and whatever fell, rests.
-    void shake() {
-        game.tap(kTree);
-        const int touches = static_cast<int>(game.traceOf("effect Sound/treetouch").size());
-        game.frames(touches == 3 ? kAppleFallFrames : touches == 7 ? kItemFallFrames : kShakeFrames);
-    }
-
-    void shakeDownItem2() {
-        for (int i = 0; i < 7; ++i)
-            shake();
-    }
-
-    long dropAt(Point p) {
-        game.down(kItemSlot);
-        game.move(p);
-        game.up(p);
-        return game.frame();
-    }
-
-    // Item 2 shaken down, picked up and dropped on the trap, the trap sprung.
-    void springTheTrap() {
-        shakeDownItem2();
-        game.tap(kItemOnGround);
-        game.tap(kGetItemOk);
-        dropAt(kTrap);
-        game.frames(kTrapSprung);
-    }
 
     float treeX() const { return game.shown("Stage/bigtree.png").position().x; }
 
@@ -97,8 +87,7 @@ TEST_F(Stage5Test, ThingsShakenDownRiseFallAndLieWhereTheyLand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
-        while (static_cast<int>(game.traceOf("effect Sound/treetouch").size()) < c.touch - 1)
-            shake();
+        shakeUntil(game, c.touch - 1);
         game.tap(kTree);
         const long touched = game.frame();
         game.frames(1);
@@ -119,13 +108,13 @@ TEST_F(Stage5Test, ThingsShakenDownRiseFallAndLieWhereTheyLand) {
         EXPECT_TRUE(game.tracedAt(touched, "effect Sound/treeitem.mp3"));
     }
     // Touches past the seventh still shake the tree, and bring nothing.
-    shake();
+    shakeUntil(game, 8);
     EXPECT_EQ(game.traceOf("effect Sound/treetouch").size(), 8u);
     EXPECT_EQ(game.traceOf("effect Sound/treeitem").size(), 2u);
 }
 
 TEST_F(Stage5Test, Item2OnTheTrapSpringsItAndTheMoneyIsTakenAtOnce) {
-    shakeDownItem2();
+    shakeUntil(game, 7);
     game.tap(kItemOnGround);
     EXPECT_TRUE(game.showing("GetItemPopup"));
     EXPECT_EQ(game.value("getitemscnt"), 2);
@@ -135,9 +124,9 @@ TEST_F(Stage5Test, Item2OnTheTrapSpringsItAndTheMoneyIsTakenAtOnce) {
     EXPECT_FLOAT_EQ(game.shown("ItemInven/item2.png").position().y, 75);
 
     // Off the trap it comes back; on its edge it is used.
-    dropAt({419, 330});
+    dropAt(game, {419, 330});
     EXPECT_FLOAT_EQ(game.shown("ItemInven/item2.png").position().y, 75);
-    const long dropped = dropAt({550, 420});
+    const long dropped = dropAt(game, {550, 420});
     EXPECT_FALSE(game.visible("ItemInven/item2.png"));
     game.frames(1);
     ASSERT_TRUE(game.visible("Action/action1-2.png"));
@@ -169,9 +158,8 @@ TEST_F(Stage5Test, Item2OnTheTrapSpringsItAndTheMoneyIsTakenAtOnce) {
 
 TEST_F(Stage5Test, TheMoneyWhileTheTrapIsSetSendsHimIntoIt) {
     // Item 2 in hand does not help: it must be on the trap.
-    shakeDownItem2();
-    game.tap(kItemOnGround);
-    game.tap(kGetItemOk);
+    shakeUntil(game, 7);
+    pickUp(game, kItemOnGround);
     game.tap(kMoney);
     const long touched = game.frame();
     game.frames(1);
@@ -211,17 +199,10 @@ TEST(Stage5Apple, EatingItIsGameOver3EvenAfterTheTrapIsSprung) {
         SCOPED_TRACE(trapSprung ? "after the trap" : "at once");
         GameHarness game;
         game.bootIntoStage(5);
-        for (int touch = 1; touch <= (trapSprung ? 7 : 3); ++touch) {
-            game.tap(kTree);
-            game.frames(touch == 3 ? kAppleFallFrames : touch == 7 ? kItemFallFrames : kShakeFrames);
-        }
-        if (trapSprung) {
-            game.tap(kItemOnGround);
-            game.tap(kGetItemOk);
-            game.down(kItemSlot);
-            game.up(kTrap);
-            game.frames(kTrapSprung);
-        }
+        if (trapSprung)
+            springTheTrap(game);
+        else
+            shakeUntil(game, 3);
         // It lies there as long as it is left alone.
         game.frames(500);
         game.tap(kAppleOnGround);
@@ -269,11 +250,7 @@ TEST(Stage5Rectangles, EachTakesItsEdgesAndNothingBeside) {
     for (const Case& c : cases) {
         GameHarness game;
         game.bootIntoStage(5);
-        const int touches = c.reach == Reach::Start ? 0 : c.reach == Reach::ApplesDown ? 3 : 7;
-        for (int touch = 1; touch <= touches; ++touch) {
-            game.tap(kTree);
-            game.frames(touch == 3 ? kAppleFallFrames : touch == 7 ? kItemFallFrames : kShakeFrames);
-        }
+        shakeUntil(game, c.reach == Reach::Start ? 0 : c.reach == Reach::ApplesDown ? 3 : 7);
         game.clearTrace();
         game.tap(c.touch);
         game.frames(1);

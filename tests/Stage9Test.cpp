@@ -1,4 +1,5 @@
 #include "tests/support/GameHarness.h"
+#include "tests/support/ItemMoves.h"
 #include "tests/support/TapPoints.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,6 @@ class Stage9Test : public ::testing::Test {
 protected:
     void SetUp() override { game.bootIntoStage(9); }
 
-    void pickUpTheMenu() {
-        game.tap(kFallenMenu);
-        game.tap(kGetItemOk);
-    }
-
-    void dropAt(Point p) {
-        game.down(kItemSlot);
-        game.move(p);
-        game.up(p);
-    }
-
     GameHarness game;
 };
 
@@ -39,13 +29,13 @@ TEST_F(Stage9Test, TheMenuButtonsPlaceIsDeadUntilTheButtonIsBack) {
     EXPECT_TRUE(game.traceOf("effect Sound/menuclick").empty());
 
     // Carried, it does not work either.
-    pickUpTheMenu();
+    pickUp(game, kFallenMenu);
     EXPECT_EQ(game.value("getitemscnt"), 26);
     EXPECT_FALSE(game.visible("Stage/menu.png"));
     game.tap(kMenuButton);
     EXPECT_FALSE(game.showing("MenuPopup"));
 
-    dropAt(kMenuButton);
+    dropAt(game, kMenuButton);
     EXPECT_TRUE(game.tracedAt(game.frame(), "effect Sound/menuitem.mp3"));
     EXPECT_EQ(game.value("itemfullonoff"), 0);
     EXPECT_FALSE(game.visible("Stage/menucover.png"));
@@ -71,11 +61,8 @@ TEST(Stage9Corner, TheWholeTopRightCornerTakesTheButtonBack) {
     for (const Case& c : cases) {
         GameHarness game;
         game.bootIntoStage(9);
-        game.tap(kFallenMenu);
-        game.tap(kGetItemOk);
-        game.down(kItemSlot);
-        game.move(c.release);
-        game.up(c.release);
+        pickUp(game, kFallenMenu);
+        dropAt(game, c.release);
         EXPECT_EQ(game.visible("Stage/menucover.png"), !c.back) << c.release.x << ", " << c.release.y;
         if (c.back) continue;
         // Back in the slot, to be tried again.
@@ -87,11 +74,11 @@ TEST(Stage9Corner, TheWholeTopRightCornerTakesTheButtonBack) {
 }
 
 TEST_F(Stage9Test, TheMenuIsPickedUpOnceAndTheStageNeverEndsOnItsOwn) {
-    pickUpTheMenu();
+    pickUp(game, kFallenMenu);
     game.tap(kFallenMenu);
     EXPECT_FALSE(game.showing("GetItemPopup"));
     EXPECT_FALSE(game.showing("FullPopup"));
-    dropAt({600, 1000});
+    dropAt(game, {600, 1000});
     game.tap(kFallenMenu);
     EXPECT_FALSE(game.showing("GetItemPopup"));
     EXPECT_EQ(game.traceOf("add GetItemPopup").size(), 1u);
@@ -112,10 +99,8 @@ TEST(Stage9NextStage, TheCardsNextButtonOpensStage10AndUnlocksItOnlyOnce) {
         GameHarness game;
         game.bootIntoStage(9);
         game.stored("mystage", c.mystage);
-        game.tap(kFallenMenu);
-        game.tap(kGetItemOk);
-        game.down(kItemSlot);
-        game.up({600, 1000});
+        pickUp(game, kFallenMenu);
+        dropAt(game, {600, 1000});
         game.tap(kMenuButton);
         ASSERT_TRUE(game.showing("MenuPopup"));
         EXPECT_TRUE(game.visible("Stage/nextengpopup.png"));

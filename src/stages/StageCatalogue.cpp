@@ -3,8 +3,12 @@
 #include "stages/Stage1.h"
 #include "stages/Stage10.h"
 #include "stages/Stage11.h"
+#include "stages/Stage12.h"
 #include "stages/Stage17.h"
 #include "stages/Stage2.h"
+#include "stages/Stage3.h"
+#include "stages/Stage5.h"
+#include "stages/Stage9.h"
 
 #include <algorithm>
 #include <iterator>
@@ -31,9 +35,19 @@ constexpr CatalogueEntry entry(int number) {
 }
 
 // One line per stage of the game; a stage still missing has no line.
+// clang-format off
 constexpr CatalogueEntry kStages[] = {
-    entry<Stage1>(1), entry<Stage2>(2), entry<Stage10>(10), entry<Stage11>(11), entry<Stage17>(17),
+    entry<Stage1>(1),
+    entry<Stage2>(2),
+    entry<Stage3>(3),
+    entry<Stage5>(5),
+    entry<Stage9>(9),
+    entry<Stage10>(10),
+    entry<Stage11>(11),
+    entry<Stage12>(12),
+    entry<Stage17>(17),
 };
+// clang-format on
 
 const CatalogueEntry* find(int number) {
     auto found = std::find_if(std::begin(kStages), std::end(kStages),

@@ -3,8 +3,10 @@
 #include "stages/Stage1.h"
 #include "stages/Stage10.h"
 #include "stages/Stage14.h"
+#include "stages/Stage19.h"
 #include "stages/Stage2.h"
 #include "stages/Stage4.h"
+#include "stages/Stage6.h"
 
 #include <algorithm>
 #include <iterator>
@@ -32,7 +34,13 @@ constexpr CatalogueEntry entry(int number) {
 
 // One line per stage of the game; a stage still missing has no line.
 constexpr CatalogueEntry kStages[] = {
-    entry<Stage1>(1), entry<Stage2>(2), entry<Stage4>(4), entry<Stage10>(10), entry<Stage14>(14),
+    entry<Stage1>(1),
+    entry<Stage2>(2),
+    entry<Stage4>(4),
+    entry<Stage6>(6),
+    entry<Stage10>(10),
+    entry<Stage14>(14),
+    entry<Stage19>(19),
 };
 
 const CatalogueEntry* find(int number) {

@@ -178,6 +178,9 @@ void LadderStage::stageTouchUp(Point p) {
 }
 
 void LadderStage::chooseColumn(int column) {
+    // A press held while the countdown ran out chooses nothing: the walk
+    // would start in the middle of the explosion.
+    if (m_phase != Waiting) return;
     if (m_layout.rigged && column == 1 && m_hammerStep != kHammerDone) {
         changePicture(room(LadderPicture), {ladderPicture(kSwappedVariant).c_str()}, {0, 0});
         m_variant = kSwappedVariant;

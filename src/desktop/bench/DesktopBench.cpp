@@ -12,6 +12,10 @@
 #include "screens/SelectScene.h"
 #include "screens/StageEntryScene.h"
 #include "screens/StoryScene.h"
+#include "stages/Stage14.h"
+#include "stages/Stage19.h"
+#include "stages/Stage4.h"
+#include "stages/Stage6.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -63,6 +67,39 @@ BENCHMARK_TEMPLATE(logicFrame, IntroScene);
 BENCHMARK_TEMPLATE(logicFrame, StoryScene);
 BENCHMARK_TEMPLATE(logicFrame, SelectScene);
 BENCHMARK_TEMPLATE(logicFrame, StageEntryScene);
+
+// A stage played over a whole attempt, then built afresh: a ladder's column is
+// chosen at its first frame, so its walk down and its ending are timed too;
+// a money bar fills and flashes untouched.
+template <class Stage>
+void stageLogicFrame(benchmark::State& state) {
+    constexpr int kAttemptFrames = 1200;
+    const Point firstTouch{static_cast<float>(state.range(0)), static_cast<float>(state.range(1))};
+    HeadlessPlatform platform(STASH_ASSET_DIR);
+    preparePlayer(platform.rawStore());
+    Director& director = platform.director();
+    auto start = [&] {
+        director.runWithScene(Stage::createScene());
+        director.touchDown(firstTouch);
+        director.touchUp(firstTouch);
+    };
+    start();
+    long frames = 0;
+    for (auto _ : state) {
+        if (++frames % kAttemptFrames == 0) {
+            state.PauseTiming();
+            director.releaseScenes();
+            start();
+            state.ResumeTiming();
+        }
+        director.runFrame();
+    }
+}
+// The ladders' middle column button; the money bars' inventory, which costs nothing.
+BENCHMARK_TEMPLATE(stageLogicFrame, Stage4)->Args({320, 75});
+BENCHMARK_TEMPLATE(stageLogicFrame, Stage14)->Args({320, 75});
+BENCHMARK_TEMPLATE(stageLogicFrame, Stage6)->Args({320, 75});
+BENCHMARK_TEMPLATE(stageLogicFrame, Stage19)->Args({320, 75});
 
 // SDL's software renderer drawing into a 640 x 1136 picture.
 struct SoftwareTarget {

@@ -1,4 +1,4 @@
-#include "tests/support/GameHarness.h"
+#include "tests/support/StageClockTest.h"
 #include "tests/support/TapPoints.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ constexpr const char* kKnockedOut = "Stage/nampyunface5.png";
 constexpr const char* kHammer = "ItemInven/item16.png";
 constexpr const char* kGlass = "effect Sound/glassbreak.mp3";
 
-class LadderStageTest : public testing::Test {
+class LadderStageTest : public StageClockTest {
 protected:
     void SetUp() override {
         game.stored("mystage", 14);
@@ -28,23 +28,13 @@ protected:
         game.boot();
     }
 
-    void enter(int stage, std::time_t clock = 1000000000) {
-        game.platform().device().setTime(clock);
-        game.enterStage(stage);
-        m_start = game.frame();
-    }
-
-    // The trace frame of the stage's own frame n (the first is 1).
-    long stageFrame(int n) const { return m_start + n - 1; }
-    void runToStageFrame(int n) { game.frames(static_cast<int>(stageFrame(n) - game.frame())); }
+    void enter(int stage, std::time_t clock = 1000000000) { StageClockTest::enter(stage, clock); }
 
     // Chooses the column after the current frame; its walk starts with the next.
     long choose(int column) {
         game.tap(kColumnButton[column - 1]);
         return game.frame();
     }
-
-    int count(const std::string& prefix) const { return static_cast<int>(game.traceOf(prefix).size()); }
 
     // Takes the hammer off the menu card and closes the item card.
     void takeHammer() {
@@ -53,9 +43,6 @@ protected:
         game.frames(1);
         game.tap(kGetItemOk);
     }
-
-    GameHarness game;
-    long m_start = 0;
 };
 
 TEST_F(LadderStageTest, CountdownTicksEverySixFramesAndItsLastTickStartsTheTimeOut) {

@@ -1,4 +1,4 @@
-#include "tests/support/GameHarness.h"
+#include "tests/support/StageClockTest.h"
 #include "tests/support/TapPoints.h"
 
 #include <climits>
@@ -19,7 +19,7 @@ constexpr const char* kFilling = "Stage/moneycolorbar.png";
 constexpr const char* kMoneyOn = "effect Sound/moneyon.mp3";
 constexpr const char* kHit = "effect Sound/hit.mp3";
 
-class MoneyBarStageTest : public testing::Test {
+class MoneyBarStageTest : public StageClockTest {
 protected:
     void boot(int mystage, int losses = 0) {
         game.stored("mystage", mystage);
@@ -28,15 +28,8 @@ protected:
         game.boot();
     }
 
-    void enter(int stage, std::time_t clock = kMoneyMidRoom) {
-        game.platform().device().setTime(clock);
-        game.enterStage(stage);
-        m_start = game.frame();
-    }
+    void enter(int stage, std::time_t clock = kMoneyMidRoom) { StageClockTest::enter(stage, clock); }
 
-    long stageFrame(int n) const { return m_start + n - 1; }
-    void runToStageFrame(int n) { game.frames(static_cast<int>(stageFrame(n) - game.frame())); }
-    int count(const std::string& prefix) const { return static_cast<int>(game.traceOf(prefix).size()); }
     // The markers not yet used wait off screen.
     int risingMarkers() const {
         int rising = 0;
@@ -45,9 +38,6 @@ protected:
         return rising;
     }
     float fillingWidth() const { return game.shown(kFilling).region().value_or(Rect{}).width; }
-
-    GameHarness game;
-    long m_start = 0;
 };
 
 TEST_F(MoneyBarStageTest, Stage6BarFillsForThreeHundredFramesAndTheMoneyShowsThirtyOne) {

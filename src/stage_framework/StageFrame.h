@@ -131,6 +131,8 @@ protected:
     // stage-over flag themselves.
     void markStageOver() { m_stageOver = 1; }
     bool stageOver() const { return m_stageOver != 0; }
+    // A touch that began on the menu button is held.
+    bool menuPressed() const { return m_menuPressed != 0; }
 
     // A stage's own button shown pressed in the menu cover's sprite (move
     // buttons, column buttons): the cover takes this picture at this place.

@@ -4,10 +4,14 @@
 #include "stages/Stage10.h"
 #include "stages/Stage11.h"
 #include "stages/Stage12.h"
+#include "stages/Stage14.h"
 #include "stages/Stage17.h"
+#include "stages/Stage19.h"
 #include "stages/Stage2.h"
 #include "stages/Stage3.h"
+#include "stages/Stage4.h"
 #include "stages/Stage5.h"
+#include "stages/Stage6.h"
 #include "stages/Stage9.h"
 
 #include <algorithm>
@@ -40,12 +44,16 @@ constexpr CatalogueEntry kStages[] = {
     entry<Stage1>(1),
     entry<Stage2>(2),
     entry<Stage3>(3),
+    entry<Stage4>(4),
     entry<Stage5>(5),
+    entry<Stage6>(6),
     entry<Stage9>(9),
     entry<Stage10>(10),
     entry<Stage11>(11),
     entry<Stage12>(12),
+    entry<Stage14>(14),
     entry<Stage17>(17),
+    entry<Stage19>(19),
 };
 // clang-format on
 

@@ -13,6 +13,9 @@
 
 class Sprite;
 
+// The menu button's corner: its press, slide and release area.
+inline constexpr TouchArea kMenuButtonArea{530, 630, 966, 1026};
+
 // Where a stage's room sprites are put among the HUD pieces. It matters only
 // for sprites that share a draw order with a HUD piece.
 enum class RoomPlace { AfterStageTitle, AfterStageNumber, AfterMenuButton, AfterHud };

@@ -47,9 +47,6 @@ constexpr float kHintY = 900;
 // Two game overs are forgiven; from the third one on the hint shows.
 constexpr int kHintAfterGameOvers = 2;
 
-// The menu button's own rectangle: a touch there is no flap.
-constexpr TouchArea kMenuButton{530, 630, 966, 1026};
-
 // Anywhere in the room flaps; the menu button above is the frame's.
 constexpr TouchTarget kTouchTargets[] = {
     {{0, 640, 0, 960}},
@@ -244,7 +241,7 @@ void PipeStage::placePipes(int offset) {
 void PipeStage::stageTouchDown(Point p) {
     // The frame has pressed the menu; in flight the press also lifts him,
     // though without the flap of wings.
-    if (kMenuButton.contains(p)) {
+    if (kMenuButtonArea.contains(p)) {
         if (m_flight == Flying) m_gravity = 0;
         return;
     }

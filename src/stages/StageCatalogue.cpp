@@ -2,7 +2,9 @@
 
 #include "stages/Stage1.h"
 #include "stages/Stage10.h"
+#include "stages/Stage15.h"
 #include "stages/Stage2.h"
+#include "stages/Stage8.h"
 
 #include <algorithm>
 #include <iterator>
@@ -30,9 +32,7 @@ constexpr CatalogueEntry entry(int number) {
 
 // One line per stage of the game; a stage still missing has no line.
 constexpr CatalogueEntry kStages[] = {
-    entry<Stage1>(1),
-    entry<Stage2>(2),
-    entry<Stage10>(10),
+    entry<Stage1>(1), entry<Stage2>(2), entry<Stage8>(8), entry<Stage10>(10), entry<Stage15>(15),
 };
 
 const CatalogueEntry* find(int number) {

@@ -3,7 +3,9 @@
 #include "stages/Stage1.h"
 #include "stages/Stage10.h"
 #include "stages/Stage15.h"
+#include "stages/Stage16.h"
 #include "stages/Stage2.h"
+#include "stages/Stage7.h"
 #include "stages/Stage8.h"
 
 #include <algorithm>
@@ -32,7 +34,13 @@ constexpr CatalogueEntry entry(int number) {
 
 // One line per stage of the game; a stage still missing has no line.
 constexpr CatalogueEntry kStages[] = {
-    entry<Stage1>(1), entry<Stage2>(2), entry<Stage8>(8), entry<Stage10>(10), entry<Stage15>(15),
+    entry<Stage1>(1),
+    entry<Stage2>(2),
+    entry<Stage7>(7),
+    entry<Stage8>(8),
+    entry<Stage10>(10),
+    entry<Stage15>(15),
+    entry<Stage16>(16),
 };
 
 const CatalogueEntry* find(int number) {

@@ -116,22 +116,10 @@ void SnakeStage::nampyunFunction() {
     if (stageOver()) return;
     switch (scenePhase()) {
     case WalkUp:
-        if (m_husbandX <= kWalkUpStop) {
-            m_husbandX += kWalkUpStep;
-            room(SnakeHusband).setPosition(static_cast<float>(m_husbandX), kHusbandY);
-        }
-        if (m_husbandX <= kWalkUpArrived) return;
-        stepScene();
-        playCues(m_layout.walkUp);
+        approachFunction(kWalkUpStep, kWalkUpStop, kWalkUpArrived, m_layout.walkUp);
         break;
     case Poke:
-        if (m_husbandX <= kPokeStop) {
-            m_husbandX += kPokeStep;
-            room(SnakeHusband).setPosition(static_cast<float>(m_husbandX), kHusbandY);
-        }
-        if (m_husbandX <= kPokeStop) return;
-        stepScene();
-        playCues(m_layout.poke);
+        approachFunction(kPokeStep, kPokeStop, kPokeStop, m_layout.poke);
         break;
     case Roused:
         stepScene();
@@ -140,6 +128,16 @@ void SnakeStage::nampyunFunction() {
     default:
         break;
     }
+}
+
+void SnakeStage::approachFunction(int step, int walksWhileAtMost, int arrivedPast, std::span<const Cue> cues) {
+    if (m_husbandX <= walksWhileAtMost) {
+        m_husbandX += step;
+        room(SnakeHusband).setPosition(static_cast<float>(m_husbandX), kHusbandY);
+    }
+    if (m_husbandX <= arrivedPast) return;
+    stepScene();
+    playCues(cues);
 }
 
 void SnakeStage::stageTouchDown(Point p) {

@@ -81,6 +81,9 @@ private:
     void shakeFunction();
     void fallFunction(TreeObject& object, Sprite& picture);
     void nampyunFunction();
+    // He walks up by step while his x is at most the first bound; once past
+    // the second the scene's cues count.
+    void approachFunction(int step, int walksWhileAtMost, int arrivedPast, std::span<const Cue> cues);
     void touchTree();
     void dropFromTree(TreeObject& object, Sprite& picture);
     void pickUpFromGround(TreeObject& object, int item, SnakeRow row);

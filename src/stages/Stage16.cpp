@@ -11,10 +11,6 @@ constexpr int kFrameItem = 17;
 enum RoomRow { LeftFrame = kStoneRows, RightFrame, Hammer1, Hammer2, SwingingHammer, WallSpot };
 
 constexpr SpriteLayout kRoom[] = {
-    {{"Stage/money.png"}, {537, 248}, {0, 0}, 30},
-    {{"Stage/warningbell1.png"}, {156, 789}, {0, 0}, 30},
-    {{"Action/action3-1.png"}, {-250, 194}, {0, 0}, 21},
-    {{"Stage/bigstone.png"}, {948, 492}, {0.5f, 0.5f}, 32},
     {{"Stage/acja1.png"}, {80, 512}, {0, 0}, 20},
     {{"Stage/acja3.png"}, {420, 512}, {0, 0}, 20},
     {{"Stage/mangchi.png"}, {296, 354}, {0, 0}, 22},
@@ -23,7 +19,7 @@ constexpr SpriteLayout kRoom[] = {
     {{"Stage/gum.png"}, {114, 562}, {0, 0}, 19},
 };
 
-constexpr RoomSprites kRoomSprites[] = {{RoomPlace::AfterHud, kRoom}};
+constexpr RoomSprites kRoomSprites[] = {{RoomPlace::AfterHud, kStoneRunSprites}, {RoomPlace::AfterHud, kRoom}};
 
 const StoneRunLayout kLayout{
     .frame = {.number = 16, .titleX = 47, .lineHeight = 380, .room = kRoomSprites},

@@ -10,13 +10,13 @@ constexpr int kShovelItem = 13;
 enum RoomRow { Shovel = kStoneRows, Hole, HoleFront, HoleRim };
 
 constexpr SpriteLayout kRoom[] = {
-    {{"Stage/money.png"}, {537, 248}, {0, 0}, 30},       {{"Stage/warningbell1.png"}, {156, 789}, {0, 0}, 30},
-    {{"Action/action3-1.png"}, {-250, 194}, {0, 0}, 21}, {{"Stage/bigstone.png"}, {948, 492}, {0.5f, 0.5f}, 32},
-    {{"Stage/sab.png"}, {240, 354}, {0, 0}, 15},         {{"Stage/gumung.png"}, {50, 190}, {0, 0}, 15, false},
-    {{"Stage/gumung2.png"}, {0, 0}, {0, 0}, 22, false},  {{"Stage/gumung3.png"}, {50, 190}, {0, 0}, 23, false},
+    {{"Stage/sab.png"}, {240, 354}, {0, 0}, 15},
+    {{"Stage/gumung.png"}, {50, 190}, {0, 0}, 15, false},
+    {{"Stage/gumung2.png"}, {0, 0}, {0, 0}, 22, false},
+    {{"Stage/gumung3.png"}, {50, 190}, {0, 0}, 23, false},
 };
 
-constexpr RoomSprites kRoomSprites[] = {{RoomPlace::AfterHud, kRoom}};
+constexpr RoomSprites kRoomSprites[] = {{RoomPlace::AfterHud, kStoneRunSprites}, {RoomPlace::AfterHud, kRoom}};
 
 const StoneRunLayout kLayout{
     .frame = {.number = 7, .titleX = 37, .lineHeight = 380, .room = kRoomSprites},

@@ -2,9 +2,20 @@
 
 #include "stage_framework/StageFrame.h"
 #include "stage_framework/TouchTargets.h"
+#include "ui/SpriteTable.h"
 
-// The rows every stone room's table starts with; a room's own rows follow.
+// The rows every stone room's table starts with (kStoneRunSprites); a
+// room's own rows follow.
 enum StoneRow { StoneMoney, StoneBell, StoneHusband, StoneStone, kStoneRows };
+
+// The money, the bell, the husband off the left edge and the stone off the
+// right.
+inline constexpr SpriteLayout kStoneRunSprites[] = {
+    {{"Stage/money.png"}, {537, 248}, {0, 0}, 30},
+    {{"Stage/warningbell1.png"}, {156, 789}, {0, 0}, 30},
+    {{"Action/action3-1.png"}, {-250, 194}, {0, 0}, 21},
+    {{"Stage/bigstone.png"}, {948, 492}, {0.5f, 0.5f}, 32},
+};
 
 // The money on the floor at the right: touching it starts the run.
 inline constexpr TouchArea kStoneMoneyArea{527, 621, 238, 332};

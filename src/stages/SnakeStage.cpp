@@ -61,7 +61,6 @@ void SnakeStage::pianoResultFunction() {
                 m_saveData.setlv15plus(failures + kEasingPerFailure);
         }
         m_saveData.setpiano1onoff(0);
-        markStageOver();
         stageGameOver(kFailedTunePicture);
     }
     if (m_layout.goldenFlute && m_saveData.getpiano1onoff() == PianoPopup::kPlayedOnOrdinaryFlute) {
@@ -145,7 +144,6 @@ void SnakeStage::stageTouchDown(Point p) {
     if (kSnakeCoinArea.contains(p)) {
         if (m_saveData.getpiano1onoff() == kSnakeAsleep) {
             room(SnakeCoin).setVisible(false);
-            markStageOver();
             stageClear();
         } else {
             startScene(WalkUp);

@@ -5,6 +5,8 @@
 #include "stages/Stage11.h"
 #include "stages/Stage12.h"
 #include "stages/Stage14.h"
+#include "stages/Stage15.h"
+#include "stages/Stage16.h"
 #include "stages/Stage17.h"
 #include "stages/Stage19.h"
 #include "stages/Stage2.h"
@@ -12,6 +14,8 @@
 #include "stages/Stage4.h"
 #include "stages/Stage5.h"
 #include "stages/Stage6.h"
+#include "stages/Stage7.h"
+#include "stages/Stage8.h"
 #include "stages/Stage9.h"
 
 #include <algorithm>
@@ -47,11 +51,15 @@ constexpr CatalogueEntry kStages[] = {
     entry<Stage4>(4),
     entry<Stage5>(5),
     entry<Stage6>(6),
+    entry<Stage7>(7),
+    entry<Stage8>(8),
     entry<Stage9>(9),
     entry<Stage10>(10),
     entry<Stage11>(11),
     entry<Stage12>(12),
     entry<Stage14>(14),
+    entry<Stage15>(15),
+    entry<Stage16>(16),
     entry<Stage17>(17),
     entry<Stage19>(19),
 };

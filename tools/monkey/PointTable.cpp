@@ -70,6 +70,14 @@ const std::map<std::string, std::vector<TouchTarget>, std::less<>>& table() {
                       })},
         {"GetItemPopup", {{{227, 407, 369, 449}, TouchUse::Press}}},
         {"FullPopup", {{{227, 407, 490, 570}, TouchUse::Press}}},
+        {"PianoPopup",
+         {
+             {{0, 160, 0, 1136}, TouchUse::Press},  // the four columns
+             {{161, 322, 0, 1136}, TouchUse::Press},
+             {{323, 483, 0, 1136}, TouchUse::Press},
+             {{484, 640, 0, 1136}, TouchUse::Press},
+             {{0, 640, 0, 300}, TouchUse::Press},  // the row of the start tile
+         }},
         {"ClearGameOverScene",
          {
              {{38, 238, 953, 1023}, TouchUse::Press},   // stage list
@@ -106,7 +114,8 @@ const std::vector<TouchTarget>& targetsOf(const std::string& className) {
     static const std::vector<TouchTarget> kNone;
     static const std::array<std::vector<TouchTarget>, 26> kStages = [] {
         std::array<std::vector<TouchTarget>, 26> stages;
-        for (int n = 1; n <= 25; ++n) stages[static_cast<std::size_t>(n)] = stageTargets(n);
+        for (int n = 1; n <= 25; ++n)
+            stages[static_cast<std::size_t>(n)] = stageTargets(n);
         return stages;
     }();
     auto it = table().find(className);

@@ -3,6 +3,8 @@
 #include "stages/Stage1.h"
 #include "stages/Stage10.h"
 #include "stages/Stage2.h"
+#include "stages/Stage23.h"
+#include "stages/Stage24.h"
 
 #include <algorithm>
 #include <iterator>
@@ -33,6 +35,8 @@ constexpr CatalogueEntry kStages[] = {
     entry<Stage1>(1),
     entry<Stage2>(2),
     entry<Stage10>(10),
+    entry<Stage23>(23),
+    entry<Stage24>(24),
 };
 
 const CatalogueEntry* find(int number) {

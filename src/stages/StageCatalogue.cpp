@@ -5,6 +5,7 @@
 #include "stages/Stage2.h"
 #include "stages/Stage23.h"
 #include "stages/Stage24.h"
+#include "stages/Stage25.h"
 
 #include <algorithm>
 #include <iterator>
@@ -37,6 +38,7 @@ constexpr CatalogueEntry kStages[] = {
     entry<Stage10>(10),
     entry<Stage23>(23),
     entry<Stage24>(24),
+    entry<Stage25>(25),
 };
 
 const CatalogueEntry* find(int number) {

@@ -3,6 +3,7 @@
 #include "stages/Stage1.h"
 #include "stages/Stage10.h"
 #include "stages/Stage2.h"
+#include "stages/Stage21.h"
 #include "stages/Stage23.h"
 #include "stages/Stage24.h"
 #include "stages/Stage25.h"
@@ -36,6 +37,7 @@ constexpr CatalogueEntry kStages[] = {
     entry<Stage1>(1),
     entry<Stage2>(2),
     entry<Stage10>(10),
+    entry<Stage21>(21),
     entry<Stage23>(23),
     entry<Stage24>(24),
     entry<Stage25>(25),

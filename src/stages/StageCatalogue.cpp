@@ -4,6 +4,7 @@
 #include "stages/Stage10.h"
 #include "stages/Stage2.h"
 #include "stages/Stage21.h"
+#include "stages/Stage22.h"
 #include "stages/Stage23.h"
 #include "stages/Stage24.h"
 #include "stages/Stage25.h"
@@ -38,6 +39,7 @@ constexpr CatalogueEntry kStages[] = {
     entry<Stage2>(2),
     entry<Stage10>(10),
     entry<Stage21>(21),
+    entry<Stage22>(22),
     entry<Stage23>(23),
     entry<Stage24>(24),
     entry<Stage25>(25),

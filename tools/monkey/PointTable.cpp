@@ -1,5 +1,6 @@
 #include "tools/monkey/PointTable.h"
 
+#include "stage_framework/StageFrame.h"
 #include "stages/StageCatalogue.h"
 
 #include <array>
@@ -13,7 +14,6 @@ constexpr TouchArea box(float x, float y, float width, float height) {
     return {x, x + width, y, y + height};
 }
 
-constexpr TouchArea kMenuButton{530, 630, 966, 1026};
 
 // The whole stage grid, gaps between the buttons included, as one target:
 // it is one way on among the screen's others.
@@ -23,7 +23,7 @@ constexpr TouchArea kStageGrid{30, 610, 300, 800};
 std::vector<TouchTarget> stageTargets(int number) {
     const TouchTargets room = stageTouchTargets(number);
     std::vector<TouchTarget> all(room.begin(), room.end());
-    all.push_back({kMenuButton, TouchUse::Press});
+    all.push_back({kMenuButtonArea, TouchUse::Press});
     all.push_back({kItemSlot, TouchUse::Press});
     return all;
 }

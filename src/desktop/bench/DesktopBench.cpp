@@ -12,6 +12,12 @@
 #include "screens/SelectScene.h"
 #include "screens/StageEntryScene.h"
 #include "screens/StoryScene.h"
+#include "stages/Stage11.h"
+#include "stages/Stage14.h"
+#include "stages/Stage17.h"
+#include "stages/Stage19.h"
+#include "stages/Stage4.h"
+#include "stages/Stage6.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -63,6 +69,51 @@ BENCHMARK_TEMPLATE(logicFrame, IntroScene);
 BENCHMARK_TEMPLATE(logicFrame, StoryScene);
 BENCHMARK_TEMPLATE(logicFrame, SelectScene);
 BENCHMARK_TEMPLATE(logicFrame, StageEntryScene);
+
+// A stage played over whole attempts, each built afresh, with the taps a
+// player gives it at the frames the route says (counted from the build).
+template <class Stage, long AttemptFrames, bool (*TapAt)(long frame), float X, float Y>
+void stageAttemptFrame(benchmark::State& state) {
+    HeadlessPlatform platform(STASH_ASSET_DIR);
+    preparePlayer(platform.rawStore());
+    Director& director = platform.director();
+    director.runWithScene(Stage::createScene());
+    long frame = 0;
+    for (auto _ : state) {
+        if (++frame == AttemptFrames) {
+            state.PauseTiming();
+            director.releaseScenes();
+            director.runWithScene(Stage::createScene());
+            frame = 1;
+            state.ResumeTiming();
+        }
+        if (TapAt(frame)) {
+            director.touchDown({X, Y});
+            director.touchUp({X, Y});
+        }
+        director.runFrame();
+    }
+}
+
+// Stage 17's winning route: a flap every 15 frames under the ceiling, then
+// every 38 in the last gap. Stage 11 meets its upper pipe that way and is
+// lost; each attempt runs on under its results overlay.
+bool pipeRouteTap(long frame) {
+    constexpr long kLastTopFlap = 706;
+    constexpr long kFirstGapFlap = 768;
+    return frame <= kLastTopFlap ? frame % 15 == 1 : frame >= kFirstGapFlap && (frame - kFirstGapFlap) % 38 == 0;
+}
+BENCHMARK_TEMPLATE(stageAttemptFrame, Stage11, 1100, pipeRouteTap, 320.0f, 600.0f);
+BENCHMARK_TEMPLATE(stageAttemptFrame, Stage17, 1100, pipeRouteTap, 320.0f, 600.0f);
+
+// A ladder's middle column chosen at the first frame, so its walk down and
+// its ending are timed too; a money bar fills and flashes, touched only on
+// the inventory, which costs nothing.
+bool firstFrameTap(long frame) { return frame == 1; }
+BENCHMARK_TEMPLATE(stageAttemptFrame, Stage4, 1200, firstFrameTap, 320.0f, 75.0f);
+BENCHMARK_TEMPLATE(stageAttemptFrame, Stage14, 1200, firstFrameTap, 320.0f, 75.0f);
+BENCHMARK_TEMPLATE(stageAttemptFrame, Stage6, 1200, firstFrameTap, 320.0f, 75.0f);
+BENCHMARK_TEMPLATE(stageAttemptFrame, Stage19, 1200, firstFrameTap, 320.0f, 75.0f);
 
 // SDL's software renderer drawing into a 640 x 1136 picture.
 struct SoftwareTarget {

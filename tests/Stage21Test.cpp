@@ -1,5 +1,6 @@
 #include "stages/SafeCode.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ItemMoves.h"
 #include "tests/support/TapPoints.h"
 
 #include <gtest/gtest.h>
@@ -38,12 +39,8 @@ protected:
     // Takes the remote and lets it go on the wardrobe; answers the frame.
     long useTheRemote() {
         uncoverTheRemote();
-        game.tap(kRemote);
-        game.tap(kGetItemOk);
-        game.down(kItemSlot);
-        game.move(kWardrobe);
-        game.up(kWardrobe);
-        return game.frame();
+        pickUp(game, kRemote);
+        return dropAt(game, kWardrobe);
     }
 
     void revealTheSafe() {
@@ -76,9 +73,7 @@ TEST_F(Stage21Test, WinningLineWardrobeBlanketRemoteSafeCodeMoney) {
     game.tap(kRemote);
     EXPECT_TRUE(game.tracedAt(game.frame(), "store getitemscnt 19"));
     game.tap(kGetItemOk);
-    game.down(kItemSlot);
-    game.up(kWardrobe);
-    const long used = game.frame();
+    const long used = dropAt(game, kWardrobe);
     EXPECT_EQ(game.value("itemfullonoff"), 0);
     EXPECT_FALSE(game.visible("ItemInven/item19.png"));
     EXPECT_TRUE(game.visible("Action/action16-1.png"));
@@ -210,18 +205,14 @@ TEST_F(Stage21Test, TheKeypadAndTheMoneyWaitForTheirTurn) {
 
 TEST_F(Stage21Test, TheRemoteDroppedOffTheWardrobeComesBack) {
     uncoverTheRemote();
-    game.tap(kRemote);
-    game.tap(kGetItemOk);
+    pickUp(game, kRemote);
     for (Point off : {Point{206, 600}, Point{320, 904}, Point{434, 600}, Point{320, 483}}) {
-        game.down(kItemSlot);
-        game.move(off);
-        game.up(off);
+        dropAt(game, off);
         ASSERT_TRUE(game.visible("ItemInven/item19.png"));
         EXPECT_FLOAT_EQ(game.shown("ItemInven/item19.png").position().x, 320);
         EXPECT_FALSE(game.visible("Action/action16-1.png"));
     }
-    game.down(kItemSlot);
-    game.up({207, 903});
+    dropAt(game, {207, 903});
     EXPECT_TRUE(game.visible("Action/action16-1.png")) << "the wardrobe's corner is on it";
 }
 
@@ -236,8 +227,7 @@ TEST_F(Stage21Test, TheBlanketTakenFirstLeavesNoRoomForTheRemote) {
     game.tap(kFullOk);
     EXPECT_TRUE(game.visible("Stage/remocon.png"));
     // The blanket has no use anywhere, not even on the wardrobe.
-    game.down(kItemSlot);
-    game.up(kWardrobe);
+    dropAt(game, kWardrobe);
     EXPECT_TRUE(game.visible("ItemInven/item20.png"));
     EXPECT_FALSE(game.visible("Action/action16-1.png"));
     game.frames(300);

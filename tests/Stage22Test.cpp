@@ -1,4 +1,5 @@
 #include "tests/support/GameHarness.h"
+#include "tests/support/ItemMoves.h"
 #include "tests/support/TapPoints.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +26,9 @@ enum class Charm { OnWife, Carried, OnHusband };
 
 void placeCharm(GameHarness& game, Charm charm) {
     if (charm == Charm::OnWife) return;
-    game.tap(kCharm);
-    game.tap(kGetItemOk);
+    pickUp(game, kCharm);
     if (charm == Charm::Carried) return;
-    game.down(kItemSlot);
-    game.move(kHusbandsHead);
-    game.up(kHusbandsHead);
+    dropAt(game, kHusbandsHead);
     game.frames(kHandOverEnds);
 }
 
@@ -104,14 +102,9 @@ TEST_F(Stage22Test, TheCharmPutOnHimThenAWonBoutFreesTheMoney) {
     EXPECT_TRUE(game.tracedAt(game.frame(), "store getitemscnt 23"));
     EXPECT_FALSE(game.visible("Action/action27-5.png"));
     game.tap(kGetItemOk);
-    game.down(kItemSlot);
-    game.move({107, 669});
-    game.up({107, 669});
+    dropAt(game, {107, 669});
     EXPECT_TRUE(game.visible("ItemInven/item23.png")) << "just below his head";
-    game.down(kItemSlot);
-    game.move({55, 800});
-    game.up({55, 800});
-    const long handedOver = game.frame();
+    const long handedOver = dropAt(game, {55, 800});
     EXPECT_TRUE(game.tracedAt(handedOver, "effect Sound/sansin.mp3"));
     ASSERT_TRUE(game.visible("Action/action26-5.png"));
     EXPECT_FLOAT_EQ(game.shown("Action/action26-5.png").position().x, 0);

@@ -10,6 +10,11 @@
 #include "stages/Stage17.h"
 #include "stages/Stage19.h"
 #include "stages/Stage2.h"
+#include "stages/Stage21.h"
+#include "stages/Stage22.h"
+#include "stages/Stage23.h"
+#include "stages/Stage24.h"
+#include "stages/Stage25.h"
 #include "stages/Stage3.h"
 #include "stages/Stage4.h"
 #include "stages/Stage5.h"
@@ -62,6 +67,11 @@ constexpr CatalogueEntry kStages[] = {
     entry<Stage16>(16),
     entry<Stage17>(17),
     entry<Stage19>(19),
+    entry<Stage21>(21),
+    entry<Stage22>(22),
+    entry<Stage23>(23),
+    entry<Stage24>(24),
+    entry<Stage25>(25),
 };
 // clang-format on
 

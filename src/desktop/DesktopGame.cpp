@@ -99,13 +99,17 @@ std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, st
     }
     auto store = openStore(options, error);
     if (!store) return nullptr;
+    std::unique_ptr<FrameLog> frameLog;
+    if (!options.frameLog.empty() && !(frameLog = FrameLog::open(options.frameLog, error))) return nullptr;
     std::unique_ptr<DesktopGame> game(new DesktopGame(std::move(session), options, std::move(store)));
+    game->m_frameLog = std::move(frameLog);
     if (!game->openWindow(error)) return nullptr;
     game->m_application.applicationDidFinishLaunching();
     // The first screen's pictures decode while the window opens, not in
     // its first frame.
     if (const Scene* first = game->m_director.runningScene()) game->m_drawing->warm(*first);
-    game->draw();
+    PassTimes first;
+    game->draw(first);
     game->m_clock.restart(now());
     return game;
 }
@@ -164,25 +168,44 @@ int DesktopGame::run() {
 }
 
 bool DesktopGame::update() {
+    const std::uint64_t start = now();
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handle(event);
     m_audio.collectLoads();
     if (m_quit || m_director.hasEnded()) return false;
-    if (m_background) return true;
 
-    const int due = m_clock.framesDue(now());
-    for (int i = 0; i < due && !m_director.hasEnded(); ++i)
-        m_director.runFrame();
-    if (m_director.hasEnded()) return false;
-    if (due > 0 || m_redraw) draw();
+    int due = 0;
+    if (!m_background) {
+        due = m_clock.framesDue(now());
+        for (int i = 0; i < due && !m_director.hasEnded(); ++i)
+            m_director.runFrame();
+        if (m_director.hasEnded()) return false;
+    }
+    PassTimes times;
+    times.logicUs = microseconds(now() - start);
+    if (!m_background && (due > 0 || m_redraw)) draw(times);
+    times.frame = m_director.framesRun();
+    if (m_frameLog) m_frameLog->pass(times);
     return true;
 }
 
-void DesktopGame::draw() {
+void DesktopGame::draw(PassTimes& times) {
+    const std::uint64_t start = now();
     m_redraw = false;
     if (const Scene* running = m_director.runningScene()) m_drawing->drawFrame(*running);
+    // The renderer queues its work; flushing here puts the painting in the
+    // drawing's time rather than the present's.
+    SDL_RenderFlush(m_renderer);
+    const std::uint64_t drawn = now();
     SDL_RenderPresent(m_renderer);
+    times.drawUs = microseconds(drawn - start);
+    times.presentUs = microseconds(now() - drawn);
+    times.drawn = true;
+}
+
+std::uint64_t DesktopGame::microseconds(std::uint64_t ticks) const {
+    return ticks * 1000000 / m_clock.ticksPerSecond();
 }
 
 void DesktopGame::waitForNextFrame() {

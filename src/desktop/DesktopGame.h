@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/FrameClock.h"
+#include "desktop/FrameLog.h"
 #include "platform/AssetFolder.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
@@ -66,7 +67,9 @@ private:
     void enterBackground();
     void enterForeground();
     void toggleFullscreen();
-    void draw();
+    // Draws and presents the running screen, noting what each step cost.
+    void draw(PassTimes& times);
+    std::uint64_t microseconds(std::uint64_t ticks) const;
 
     std::unique_ptr<SdlSession> m_session;
     AssetFolder m_assets;
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<SdlRenderer> m_drawing;
     Application m_application;
     FrameClock m_clock;
+    std::unique_ptr<FrameLog> m_frameLog;
     bool m_background = false;
     bool m_quit = false;
     bool m_redraw = true;

@@ -5,8 +5,10 @@
 #include "platform/sdl/ViewMapping.h"
 
 #include <SDL2/SDL.h>
+#include <chrono>
 #include <cstdlib>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -184,15 +186,21 @@ bool DesktopGame::update() {
     }
     PassTimes times;
     times.logicUs = microseconds(now() - start);
-    if (!m_background && (due > 0 || m_redraw)) draw(times);
+    // A frame that changed nothing on display leaves the last picture up; a
+    // change by input shows with the next frame, so the window is drawn at
+    // most once a frame.
+    const bool changed = Node::displayChanges() != m_drawnChanges;
+    if (!m_background && ((due > 0 && changed) || m_redraw)) draw(times);
     times.frame = m_director.framesRun();
     if (m_frameLog) m_frameLog->pass(times);
+    m_lastPass = times;
     return true;
 }
 
 void DesktopGame::draw(PassTimes& times) {
     const std::uint64_t start = now();
     m_redraw = false;
+    m_drawnChanges = Node::displayChanges();
     if (const Scene* running = m_director.runningScene()) m_drawing->drawFrame(*running);
     // The renderer queues its work; flushing here puts the painting in the
     // drawing's time rather than the present's.
@@ -209,17 +217,27 @@ std::uint64_t DesktopGame::microseconds(std::uint64_t ticks) const {
 }
 
 void DesktopGame::waitForNextFrame() {
-    int ms = kBackgroundWaitMs;
-    if (!m_background) {
-        const std::uint64_t current = now(), due = m_clock.nextDue();
-        if (current >= due) return;
-        ms = int((due - current) * 1000 / m_clock.ticksPerSecond());
-    }
-    // Under a millisecond the loop comes straight back to meet the frame.
-    // An event that ends the wait is handled at once; merely peeking would
-    // leave SDL's end-of-poll marker in the queue ahead of later events.
     SDL_Event event;
-    if (ms > 0 && SDL_WaitEventTimeout(&event, ms)) handle(event);
+    if (m_background) {
+        if (SDL_WaitEventTimeout(&event, kBackgroundWaitMs)) handle(event);
+        return;
+    }
+    // SDL waits in whole milliseconds and may wake one early or late, so it
+    // waits for all but the last one and a sleep to the frame's exact tick
+    // does the rest: no polling. An event that ends the wait is handled at
+    // once; merely peeking would leave SDL's end-of-poll marker in the queue
+    // ahead of later events.
+    const std::uint64_t due = m_clock.nextDue();
+    std::uint64_t current = now();
+    if (current >= due) return;
+    const int ms = int((due - current) * 1000 / m_clock.ticksPerSecond()) - 1;
+    if (ms > 0 && SDL_WaitEventTimeout(&event, ms)) {
+        handle(event);
+        return;
+    }
+    current = now();
+    if (current < due)
+        std::this_thread::sleep_for(std::chrono::nanoseconds((due - current) * 1000000000 / m_clock.ticksPerSecond()));
 }
 
 void DesktopGame::handle(const SDL_Event& event) {

@@ -48,7 +48,8 @@ public:
     // Until the window closes or the game quits.
     int run();
     // One pass of the loop: the waiting events, the frames that are due and
-    // a drawing if anything ran. False once the game is over.
+    // a drawing if they changed what is on display (or the window needs
+    // one). False once the game is over.
     bool update();
     // Sleeps until the next frame is due, or until an event comes in.
     void waitForNextFrame();
@@ -60,6 +61,8 @@ public:
     SDL_Window* window() const { return m_window; }
     SDL_Renderer* renderer() const { return m_renderer; }
     bool inBackground() const { return m_background; }
+    // What the last pass of the loop cost (what --frame-log writes).
+    const PassTimes& lastPass() const { return m_lastPass; }
 
 private:
     DesktopGame(std::unique_ptr<SdlSession> session, const DesktopOptions& options, std::unique_ptr<SqliteStore> store);
@@ -86,8 +89,10 @@ private:
     Application m_application;
     FrameClock m_clock;
     std::unique_ptr<FrameLog> m_frameLog;
+    PassTimes m_lastPass;
     bool m_background = false;
     bool m_quit = false;
     bool m_redraw = true;
+    std::uint64_t m_drawnChanges = 0;
     bool m_touchHeld = false;
 };

@@ -6,7 +6,6 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "screens/SelectScene.h"
 
-#include <SDL2/SDL_image.h>
 #include <algorithm>
 
 std::filesystem::path scratchFolder(const std::string& name) {
@@ -44,8 +43,8 @@ void collect(const Node& node, const Placement& parentFrame, SDL_Renderer* rende
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
     if (sprite && !sprite->file().empty() && sprite->opacity() > 0) {
         SDL_Texture*& texture = textures[sprite->file()];
-        if (!texture)
-            if (SDL_Surface* surface = IMG_Load(assets.pathOf(sprite->file()).string().c_str())) {
+        if (!texture && assets.sizeOf(sprite->file()).width > 0)
+            if (SDL_Surface* surface = decodePicture(assets.pathOf(sprite->file()))) {
                 texture = SDL_CreateTextureFromSurface(renderer, surface);
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
                 SDL_FreeSurface(surface);

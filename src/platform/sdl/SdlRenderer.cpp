@@ -28,6 +28,26 @@ SDL_FPoint toScreen(Point design) {
     return {design.x, kDesignSize.height - design.y};
 }
 
+// The point of the node's own space that lands on this design point.
+Point toLocal(const Placement& frame, Point design) {
+    const float x = design.x - frame.anchor.x, y = design.y - frame.anchor.y;
+    const float c = std::cos(radians(frame.degrees));
+    const float s = std::sin(radians(frame.degrees));
+    return {frame.anchorOffset.x + (x * c - y * s) / frame.scale, frame.anchorOffset.y + (x * s + y * c) / frame.scale};
+}
+
+// The box of the node's own space that covers the whole design area.
+std::pair<Point, Point> designAreaInLocal(const Placement& frame) {
+    Point low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (Point corner : {Point{0, 0}, Point{kDesignSize.width, 0}, Point{0, kDesignSize.height},
+                         Point{kDesignSize.width, kDesignSize.height}}) {
+        const Point local = toLocal(frame, corner);
+        low = {std::min(low.x, local.x), std::min(low.y, local.y)};
+        high = {std::max(high.x, local.x), std::max(high.y, local.y)};
+    }
+    return {low, high};
+}
+
 }  // namespace
 
 Placement placeChild(const Placement& parent, const Node& child) {
@@ -105,16 +125,38 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const Placement& frame) {
     int width = 0, height = 0;
     SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
     const Rect region = sprite.region().value_or(Rect{0, 0, float(width), float(height)});
-    const int left = std::clamp(int(std::lround(region.x)), 0, width);
-    const int top = std::clamp(int(std::lround(region.y)), 0, height);
-    const int right = std::clamp(int(std::lround(region.x + region.width)), left, width);
-    const int bottom = std::clamp(int(std::lround(region.y + region.height)), top, height);
+    int left = std::clamp(int(std::lround(region.x)), 0, width);
+    int top = std::clamp(int(std::lround(region.y)), 0, height);
+    int right = std::clamp(int(std::lround(region.x + region.width)), left, width);
+    int bottom = std::clamp(int(std::lround(region.y + region.height)), top, height);
     if (right == left || bottom == top || box.width <= 0 || box.height <= 0) return;
+
+    // Only the picture's pixels that can reach the design area are handed
+    // to SDL: its software renderer first stretches a copy that crosses the
+    // window's edge whole into a scratch picture the size of the target (at
+    // ten times the size, tens of megabytes a frame), and turns a turned or
+    // mirrored copy whole. Whole pixels are kept in their places, so what
+    // shows is what the whole copy would show, to SDL's rounding to whole
+    // window pixels.
+    const float pointsX = box.width / region.width, pointsY = box.height / region.height;
+    auto [visibleLow, visibleHigh] = designAreaInLocal(frame);
+    if (sprite.isFlippedX())
+        std::tie(visibleLow.x, visibleHigh.x) = std::pair(box.width - visibleHigh.x, box.width - visibleLow.x);
+    auto pixel = [](float at, auto round, int low, int high) {
+        return std::isfinite(at) ? std::clamp(int(round(at)), low, high) : (at < 0 ? low : high);
+    };
+    const auto floor = [](float v) { return std::floor(v); };
+    const auto ceil = [](float v) { return std::ceil(v); };
+    const int shownLeft = pixel(region.x + visibleLow.x / pointsX, floor, left, right);
+    const int shownRight = pixel(region.x + visibleHigh.x / pointsX, ceil, shownLeft, right);
+    const int shownTop = pixel(region.y + region.height - visibleHigh.y / pointsY, floor, top, bottom);
+    const int shownBottom = pixel(region.y + region.height - visibleLow.y / pointsY, ceil, shownTop, bottom);
+    if (shownRight == shownLeft || shownBottom == shownTop) return;
+    left = shownLeft, right = shownRight, top = shownTop, bottom = shownBottom;
     const SDL_Rect source{left, top, right - left, bottom - top};
 
     // The same part in the sprite's own space, where the whole region fills
     // the content box; mirroring turns the box around its middle.
-    const float pointsX = box.width / region.width, pointsY = box.height / region.height;
     float lowX = (left - region.x) * pointsX, highX = (right - region.x) * pointsX;
     const float lowY = (region.y + region.height - bottom) * pointsY;
     const float highY = (region.y + region.height - top) * pointsY;
@@ -153,17 +195,26 @@ void SdlRenderer::drawPlaceholder(const Placement& frame, Point low, Point high,
 
 SDL_Texture* SdlRenderer::texture(const std::string& file) {
     if (auto it = m_textures.find(file); it != m_textures.end()) return it->second;
+    // A file whose header was refused (not a PNG, or claiming more pixels
+    // than a picture may have) is never handed to the decoder; it was
+    // reported when its size was asked. Only a picture that looked sound
+    // but would not decode is news.
     SDL_Texture* texture = nullptr;
-    if (SDL_Surface* surface = IMG_Load(m_assets.pathOf(file).string().c_str())) {
-        texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-        SDL_FreeSurface(surface);
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    // A file whose size could not be read was reported when the sprite was
-    // made; only a picture that looked sound but would not decode is news.
     const Size size = m_assets.sizeOf(file);
-    if (!texture && size.width > 0 && size.height > 0)
-        m_assets.warnOnce(file, std::string("cannot be decoded: ") + IMG_GetError());
+    if (size.width > 0 && size.height > 0) {
+        if (SDL_Surface* surface = decodePicture(m_assets.pathOf(file))) {
+            texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+            SDL_FreeSurface(surface);
+            if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
+        if (!texture) m_assets.warnOnce(file, std::string("cannot be decoded: ") + IMG_GetError());
+    }
     m_textures.emplace(file, texture);
     return texture;
+}
+
+SDL_Surface* decodePicture(const std::filesystem::path& path) {
+    // As a PNG only, whatever else the bytes might pass for.
+    SDL_RWops* in = SDL_RWFromFile(path.string().c_str(), "rb");
+    return in ? IMG_LoadTyped_RW(in, 1, "PNG") : nullptr;
 }

@@ -3,10 +3,12 @@
 #include "platform/Geometry.h"
 #include "platform/Renderer.h"
 
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 class AssetFolder;
 class Node;
@@ -29,6 +31,10 @@ struct Placement {
 Placement placeChild(const Placement& parent, const Node& child);
 // A point of the node's own space on the design area.
 Point toDesign(const Placement& frame, Point local);
+
+// Decodes a picture file whose header was found sound; null (with SDL's
+// reason) when it does not decode.
+SDL_Surface* decodePicture(const std::filesystem::path& path);
 
 // Draws the display tree with an SDL renderer whose logical size is the
 // 640 x 1136 design area. Each picture is decoded once, on first use, and

@@ -148,6 +148,7 @@ DesktopGame::DesktopGame(std::unique_ptr<SdlSession> session, const DesktopOptio
 DesktopGame::~DesktopGame() {
     // Screens go while the services they were built with are still there.
     m_director.releaseScenes();
+    m_assets.setPictureListener(nullptr);
     m_drawing.reset();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
@@ -183,6 +184,7 @@ bool DesktopGame::openWindow(std::string& error) {
     SDL_RenderSetLogicalSize(m_renderer, int(kDesignSize.width), int(kDesignSize.height));
     m_drawing = std::make_unique<SdlRenderer>(m_renderer, m_assets);
     m_drawing->setSmoothScaling(accelerated);
+    m_assets.setPictureListener([this](const std::string& file) { m_drawing->decodeAhead(file); });
     return true;
 }
 

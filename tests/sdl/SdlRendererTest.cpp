@@ -1,6 +1,7 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "tests/sdl/SdlFixtures.h"
 
 #include <cstdio>
@@ -294,6 +295,39 @@ TEST_F(SdlRendererTest, PictureThatCannotBeShownDrawsAPlaceholderAndWarnsOnce) {
     EXPECT_EQ(missing, 1) << warnings;
     EXPECT_EQ(broken, 1) << warnings;
     EXPECT_EQ(huge, 1) << warnings;
+}
+
+TEST_F(SdlRendererTest, PicturesDecodedAheadDrawAsTheOthersAndBrokenOnesStillWarnOnce) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, int(kDesignSize.width), int(kDesignSize.height), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ::testing::internal::CaptureStderr();
+    {
+        SdlRenderer drawing(renderer, m_platform.assets());
+        // Named ahead as the desktop does when a screen is built; the
+        // second is asked for before the thread can have got to it.
+        for (const char* file : {"quarters.png", "halves.png", "broken.png", "quarters.png"})
+            drawing.decodeAhead(file);
+        add(m_scene, "halves.png", {100, 100}, {0, 0});
+        add(m_scene, "quarters.png", {300, 300}, {0, 0});
+        add(m_scene, "broken.png", {500, 500}, {0, 0});
+        drawing.drawFrame(m_scene);
+        drawing.drawFrame(m_scene);
+        SDL_RenderPresent(renderer);
+    }
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    SDL_DestroyRenderer(renderer);
+    const std::filesystem::path png = s_folder->path() / "ahead.png";
+    savePng(surface, png);
+    SDL_FreeSurface(surface);
+    expectColours(DrawnFrame(png), {{{105, 105}, kRed},
+                                    {{135, 105}, kBlue},
+                                    {{305, 315}, kRed},
+                                    {{315, 305}, kWhite},
+                                    {{505, 505}, kPlaceholder}});
+    EXPECT_NE(warnings.find("broken.png cannot be decoded"), std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find("broken.png cannot be decoded"), warnings.rfind("broken.png cannot be decoded"))
+        << warnings;
 }
 
 TEST_F(SdlRendererTest, StashPlayShotWritesTheFrameAsPng) {

@@ -202,15 +202,30 @@ SDL_Texture* SdlRenderer::texture(const std::string& file) {
     SDL_Texture* texture = nullptr;
     const Size size = m_assets.sizeOf(file);
     if (size.width > 0 && size.height > 0) {
-        if (SDL_Surface* surface = decodePicture(m_assets.pathOf(file))) {
+        std::string error;
+        SDL_Surface* surface = nullptr;
+        if (m_decoder)
+            surface = m_decoder->take(file, error);
+        else if (!(surface = decodePicture(m_assets.pathOf(file))))
+            error = IMG_GetError();
+        if (surface) {
             texture = SDL_CreateTextureFromSurface(m_renderer, surface);
             SDL_FreeSurface(surface);
-            if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            if (texture)
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            else
+                error = SDL_GetError();
         }
-        if (!texture) m_assets.warnOnce(file, std::string("cannot be decoded: ") + IMG_GetError());
+        if (!texture) m_assets.warnOnce(file, "cannot be decoded: " + error);
     }
     m_textures.emplace(file, texture);
     return texture;
+}
+
+void SdlRenderer::decodeAhead(const std::string& file) {
+    if (m_textures.count(file)) return;
+    if (!m_decoder) m_decoder = std::make_unique<PictureDecoder>(m_assets);
+    m_decoder->request(file);
 }
 
 SDL_Surface* decodePicture(const std::filesystem::path& path) {

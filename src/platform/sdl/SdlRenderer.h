@@ -2,8 +2,10 @@
 
 #include "platform/Geometry.h"
 #include "platform/Renderer.h"
+#include "platform/sdl/PictureDecoder.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -53,6 +55,9 @@ public:
     void warm(const Node& root);
     // Smooth scaling for the window, exact pixels for shots.
     void setSmoothScaling(bool smooth) { m_smooth = smooth; }
+    // Starts decoding a picture on a thread of its own, for the window: the
+    // pictures of a screen being built are ready when it is first drawn.
+    void decodeAhead(const std::string& file);
 
 private:
     void drawNode(const Node& node, const Placement& parentFrame);
@@ -66,4 +71,5 @@ private:
     AssetFolder& m_assets;
     bool m_smooth = false;
     std::unordered_map<std::string, SDL_Texture*> m_textures;
+    std::unique_ptr<PictureDecoder> m_decoder;
 };

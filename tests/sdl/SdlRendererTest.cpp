@@ -158,9 +158,29 @@ TEST_F(SdlRendererTest, PictureFarLargerThanTheDesignAreaShowsItsVisiblePartInPl
 TEST_F(SdlRendererTest, OpacityBlendsOverWhatIsBeneath) {
     add(m_scene, "white.png", {100, 100})->setOpacity(128);
     add(m_scene, "white.png", {200, 100})->setOpacity(0);
+    // A picture with see-through pixels lets what is beneath show there,
+    // whole or turned; an opaque one covers it.
+    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            static_cast<Uint32*>(window->pixels)[y * window->pitch / 4 + x] =
+                SDL_MapRGBA(window->format, 255, 0, 0, x < 10 ? 255 : 0);
+    savePng(window, s_folder->path() / "window.png");
+    SDL_FreeSurface(window);
+    for (float y : {300.0f, 400.0f}) {
+        add(m_scene, "blue.png", {315, y})->setScale(2);
+        add(m_scene, "window.png", {310, y}, {0.5f, 0.5f}, 1)->setRotation(y == 400 ? 360 : 0);
+    }
+    add(m_scene, "white.png", {500, 300});
+    add(m_scene, "red.png", {500, 300}, {0.5f, 0.5f}, 1);
     DrawnFrame frame = draw();
     EXPECT_NEAR(frame.redAt(100, 100), 128, 1);
     EXPECT_EQ(frame.at(200, 100), kBlack);
+    EXPECT_EQ(frame.at(305, 300), kRed);
+    EXPECT_EQ(frame.at(315, 300), kBlue);
+    EXPECT_EQ(frame.at(315, 400), kBlue);
+    EXPECT_EQ(frame.at(500, 300), kRed);
+    EXPECT_EQ(frame.at(508, 300), kWhite);
 }
 
 TEST_F(SdlRendererTest, RegionShowsOnlyItsPartOfThePicture) {

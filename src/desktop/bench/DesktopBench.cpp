@@ -60,13 +60,7 @@ void drawnFrame(benchmark::State& state) {
     HeadlessPlatform platform(STASH_ASSET_DIR);
     settledScreen(platform);
     SoftwareTarget target;
-    SdlRenderer drawing(target.renderer, platform.assets());
-    const Scene& screen = *platform.director().runningScene();
-    drawing.drawFrame(screen);
-    for (auto _ : state) {
-        drawing.drawFrame(screen);
-        SDL_RenderPresent(target.renderer);
-    }
+    drawAndPresent(state, target.renderer, platform);
 }
 BENCHMARK(drawnFrame)->Unit(benchmark::kMicrosecond);
 

@@ -23,7 +23,7 @@ PictureDecoder::~PictureDecoder() {
 PictureDecoder::Decoded PictureDecoder::decode(const std::string& file) const {
     SDL_Surface* surface = decodePicture(m_assets.pathOf(file));
     // SDL keeps its reasons per thread: read it on the one that decoded.
-    return {surface, surface ? std::string() : std::string(SDL_GetError())};
+    return {surface, surface && isOpaque(*surface), surface ? std::string() : std::string(SDL_GetError())};
 }
 
 void PictureDecoder::run() {
@@ -52,7 +52,7 @@ void PictureDecoder::request(const std::string& file) {
     m_wake.notify_one();
 }
 
-SDL_Surface* PictureDecoder::take(const std::string& file, std::string& error) {
+SDL_Surface* PictureDecoder::take(const std::string& file, bool& opaque, std::string& error) {
     std::unique_lock lock(m_mutex);
     if (auto queued = std::find(m_queue.begin(), m_queue.end(), file); queued != m_queue.end()) m_queue.erase(queued);
     m_finished.wait(lock, [&] { return m_current != file; });
@@ -64,6 +64,7 @@ SDL_Surface* PictureDecoder::take(const std::string& file, std::string& error) {
         lock.unlock();
         decoded = decode(file);
     }
+    opaque = decoded.opaque;
     error = decoded.error;
     return decoded.surface;
 }

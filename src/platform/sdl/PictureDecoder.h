@@ -25,12 +25,14 @@ public:
     // Queues a picture whose header was found sound; asking again is harmless.
     void request(const std::string& file);
     // The decoded picture, now; the caller owns it. Null when it does not
-    // decode, with SDL's reason in error.
-    SDL_Surface* take(const std::string& file, std::string& error);
+    // decode, with SDL's reason in error; opaque when no pixel lets through
+    // what is beneath.
+    SDL_Surface* take(const std::string& file, bool& opaque, std::string& error);
 
 private:
     struct Decoded {
         SDL_Surface* surface = nullptr;
+        bool opaque = false;
         std::string error;
     };
     void run();

@@ -37,6 +37,10 @@ Point toDesign(const Placement& frame, Point local);
 // Decodes a picture file whose header was found sound; null (with SDL's
 // reason) when it does not decode.
 SDL_Surface* decodePicture(const std::filesystem::path& path);
+// Whether every pixel of the picture is fully opaque: such a picture is
+// copied without blending, which SDL's software renderer does several times
+// faster.
+bool isOpaque(const SDL_Surface& picture);
 
 // Draws the display tree with an SDL renderer whose logical size is the
 // 640 x 1136 design area. Each picture is decoded once, on first use, and
@@ -64,12 +68,15 @@ private:
     void drawSprite(const Sprite& sprite, const Placement& frame);
     // Fills a box of the node's own space with the placeholder colour.
     void drawPlaceholder(const Placement& frame, Point low, Point high, int opacity);
-    // Null when the picture cannot be decoded.
-    SDL_Texture* texture(const std::string& file);
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // null when the picture cannot be decoded
+        bool opaque = false;
+    };
+    const Picture& picture(const std::string& file);
 
     SDL_Renderer* m_renderer;
     AssetFolder& m_assets;
     bool m_smooth = false;
-    std::unordered_map<std::string, SDL_Texture*> m_textures;
+    std::unordered_map<std::string, Picture> m_pictures;
     std::unique_ptr<PictureDecoder> m_decoder;
 };

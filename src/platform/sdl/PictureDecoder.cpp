@@ -1,9 +1,9 @@
 #include "platform/sdl/PictureDecoder.h"
 
 #include "platform/AssetFolder.h"
-#include "platform/sdl/SdlRenderer.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <algorithm>
 
 PictureDecoder::PictureDecoder(const AssetFolder& assets) : m_assets(assets), m_thread([this] { run(); }) {}
@@ -23,7 +23,7 @@ PictureDecoder::~PictureDecoder() {
 PictureDecoder::Decoded PictureDecoder::decode(const std::string& file) const {
     SDL_Surface* surface = decodePicture(m_assets.pathOf(file));
     // SDL keeps its reasons per thread: read it on the one that decoded.
-    return {surface, surface && isOpaque(*surface), surface ? std::string() : std::string(SDL_GetError())};
+    return {surface, surface ? lookAt(*surface) : PictureLook{}, surface ? std::string() : std::string(SDL_GetError())};
 }
 
 void PictureDecoder::run() {
@@ -52,7 +52,7 @@ void PictureDecoder::request(const std::string& file) {
     m_wake.notify_one();
 }
 
-SDL_Surface* PictureDecoder::take(const std::string& file, bool& opaque, std::string& error) {
+SDL_Surface* PictureDecoder::take(const std::string& file, PictureLook& look, std::string& error) {
     std::unique_lock lock(m_mutex);
     if (auto queued = std::find(m_queue.begin(), m_queue.end(), file); queued != m_queue.end()) m_queue.erase(queued);
     m_finished.wait(lock, [&] { return m_current != file; });
@@ -64,7 +64,35 @@ SDL_Surface* PictureDecoder::take(const std::string& file, bool& opaque, std::st
         lock.unlock();
         decoded = decode(file);
     }
-    opaque = decoded.opaque;
+    look = decoded.look;
     error = decoded.error;
     return decoded.surface;
+}
+
+PictureLook lookAt(const SDL_Surface& picture) {
+    const SDL_PixelFormat& format = *picture.format;
+    if (SDL_HasColorKey(const_cast<SDL_Surface*>(&picture)) || format.palette || format.BytesPerPixel != 4) return {};
+    const auto* first = static_cast<const Uint32*>(picture.pixels);
+    bool opaque = true, single = true;
+    for (int y = 0; y < picture.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
+        for (int x = 0; x < picture.w; ++x) {
+            opaque = opaque && (format.Amask == 0 || (row[x] & format.Amask) == format.Amask);
+            single = single && row[x] == *first;
+        }
+    }
+    PictureLook look{opaque, std::nullopt};
+    if (single && picture.w > 0 && picture.h > 0) {
+        SDL_Color colour{};
+        SDL_GetRGBA(*first, &format, &colour.r, &colour.g, &colour.b, &colour.a);
+        look.colour = colour;
+    }
+    return look;
+}
+
+SDL_Surface* decodePicture(const std::filesystem::path& path) {
+    // As a PNG only, whatever else the bytes might pass for.
+    SDL_RWops* in = SDL_RWFromFile(path.string().c_str(), "rb");
+    return in ? IMG_LoadTyped_RW(in, 1, "PNG") : nullptr;
 }

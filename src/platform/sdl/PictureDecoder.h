@@ -1,14 +1,31 @@
 #pragma once
 
+#include <SDL2/SDL_pixels.h>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
 class AssetFolder;
 struct SDL_Surface;
+
+// Decodes a picture file whose header was found sound; null (with SDL's
+// reason) when it does not decode.
+SDL_Surface* decodePicture(const std::filesystem::path& path);
+
+// What decides how a picture is best drawn: one whose every pixel is fully
+// opaque is copied without blending, and one of a single colour (a fade's
+// black cover) is filled in, which SDL's software renderer both does
+// several times faster.
+struct PictureLook {
+    bool opaque = false;
+    std::optional<SDL_Color> colour;
+};
+PictureLook lookAt(const SDL_Surface& picture);
 
 // Decodes pictures on a thread of its own, in the order they are named, so
 // a screen's pictures are ready by the time it is first drawn: a screen is
@@ -25,14 +42,13 @@ public:
     // Queues a picture whose header was found sound; asking again is harmless.
     void request(const std::string& file);
     // The decoded picture, now; the caller owns it. Null when it does not
-    // decode, with SDL's reason in error; opaque when no pixel lets through
-    // what is beneath.
-    SDL_Surface* take(const std::string& file, bool& opaque, std::string& error);
+    // decode, with SDL's reason in error; look says how it is best drawn.
+    SDL_Surface* take(const std::string& file, PictureLook& look, std::string& error);
 
 private:
     struct Decoded {
         SDL_Surface* surface = nullptr;
-        bool opaque = false;
+        PictureLook look;
         std::string error;
     };
     void run();

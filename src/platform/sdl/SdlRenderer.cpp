@@ -173,9 +173,17 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const Placement& frame) {
     SDL_SetTextureAlphaMod(texture, Uint8(sprite.opacity()));
     const SDL_RendererFlip flip = sprite.isFlippedX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     const bool plainCopy = frame.degrees == 0 && flip == SDL_FLIP_NONE;
+    if (plainCopy && shown.look.colour) {
+        const SDL_Color c = *shown.look.colour;
+        const int alpha = c.a * sprite.opacity() / 255;
+        SDL_SetRenderDrawBlendMode(m_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, Uint8(alpha));
+        SDL_RenderFillRectF(m_renderer, &target);
+        return;
+    }
     // A turned copy has see-through corners even when its picture has none.
-    SDL_SetTextureBlendMode(
-        texture, plainCopy && shown.opaque && sprite.opacity() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const bool cover = plainCopy && shown.look.opaque && sprite.opacity() == 255;
+    SDL_SetTextureBlendMode(texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (plainCopy) {
         SDL_RenderCopyF(m_renderer, texture, &source, &target);
         return;
@@ -210,9 +218,9 @@ const SdlRenderer::Picture& SdlRenderer::picture(const std::string& file) {
         std::string error;
         SDL_Surface* surface = nullptr;
         if (m_decoder) {
-            surface = m_decoder->take(file, picture.opaque, error);
+            surface = m_decoder->take(file, picture.look, error);
         } else if ((surface = decodePicture(m_assets.pathOf(file)))) {
-            picture.opaque = isOpaque(*surface);
+            picture.look = lookAt(*surface);
         } else {
             error = IMG_GetError();
         }
@@ -230,24 +238,4 @@ void SdlRenderer::decodeAhead(const std::string& file) {
     if (m_pictures.count(file)) return;
     if (!m_decoder) m_decoder = std::make_unique<PictureDecoder>(m_assets);
     m_decoder->request(file);
-}
-
-bool isOpaque(const SDL_Surface& picture) {
-    const SDL_PixelFormat& format = *picture.format;
-    if (SDL_HasColorKey(const_cast<SDL_Surface*>(&picture))) return false;
-    if (format.Amask == 0) return format.palette == nullptr;
-    if (format.BytesPerPixel != 4) return false;
-    for (int y = 0; y < picture.h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
-        for (int x = 0; x < picture.w; ++x)
-            if ((row[x] & format.Amask) != format.Amask) return false;
-    }
-    return true;
-}
-
-SDL_Surface* decodePicture(const std::filesystem::path& path) {
-    // As a PNG only, whatever else the bytes might pass for.
-    SDL_RWops* in = SDL_RWFromFile(path.string().c_str(), "rb");
-    return in ? IMG_LoadTyped_RW(in, 1, "PNG") : nullptr;
 }

@@ -34,14 +34,6 @@ Placement placeChild(const Placement& parent, const Node& child);
 // A point of the node's own space on the design area.
 Point toDesign(const Placement& frame, Point local);
 
-// Decodes a picture file whose header was found sound; null (with SDL's
-// reason) when it does not decode.
-SDL_Surface* decodePicture(const std::filesystem::path& path);
-// Whether every pixel of the picture is fully opaque: such a picture is
-// copied without blending, which SDL's software renderer does several times
-// faster.
-bool isOpaque(const SDL_Surface& picture);
-
 // Draws the display tree with an SDL renderer whose logical size is the
 // 640 x 1136 design area. Each picture is decoded once, on first use, and
 // kept for the renderer's lifetime; a picture that cannot be decoded draws
@@ -70,7 +62,7 @@ private:
     void drawPlaceholder(const Placement& frame, Point low, Point high, int opacity);
     struct Picture {
         SDL_Texture* texture = nullptr;  // null when the picture cannot be decoded
-        bool opaque = false;
+        PictureLook look;
     };
     const Picture& picture(const std::string& file);
 

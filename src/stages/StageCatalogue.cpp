@@ -2,7 +2,10 @@
 
 #include "stages/Stage1.h"
 #include "stages/Stage10.h"
+#include "stages/Stage13.h"
+#include "stages/Stage18.h"
 #include "stages/Stage2.h"
+#include "stages/Stage20.h"
 
 #include <algorithm>
 #include <iterator>
@@ -33,6 +36,9 @@ constexpr CatalogueEntry kStages[] = {
     entry<Stage1>(1),
     entry<Stage2>(2),
     entry<Stage10>(10),
+    entry<Stage13>(13),
+    entry<Stage18>(18),
+    entry<Stage20>(20),
 };
 
 const CatalogueEntry* find(int number) {

@@ -126,14 +126,14 @@ void Stage18::stageTouchDown(Point p) {
         m_moverY = static_cast<int>(kBallFloor);
         changePicture(room(Husband), {"Stage/sonicgong1.png"}, {0.5f, 0.5f});
         room(Husband).setPosition(100, kBallFloor);
-        startScene(BallEnding);
+        startScene(BallScene);
         m_phase = 0;
     } else if (m_hairdo == RunnerHairdo) {
         m_moverX = static_cast<int>(kRunnerX);
         m_moverY = 428;
         changePicture(room(Husband), {"Stage/sonicgong3.png"}, {0, 0});
         room(Husband).setPosition(kRunnerX, 428);
-        startScene(RunnerEnding);
+        startScene(RunnerScene);
         m_phase = 0;
     }
 }
@@ -151,7 +151,7 @@ void Stage18::takeGift(int item, int row, HairState chosen, Carried code) {
 void Stage18::dropItem(Point p) {
     if (kHeadArea.contains(p)) {
         if (m_carried == Clippers) {
-            startScene(Haircut);
+            startScene(HaircutScene);
             useItem();
             m_carried = Nothing;
         } else if (m_carried == Gift8) {
@@ -163,7 +163,7 @@ void Stage18::dropItem(Point p) {
     if (kHoseArea.contains(p) && m_carried == Lock) {
         room(LockPicture).setVisible(true);
         room(LockPicture).setPosition(kLockX, static_cast<float>(m_lockY));
-        startScene(Hose);
+        startScene(HoseScene);
         m_phase = 0;
         useItem();
         m_carried = Nothing;
@@ -182,16 +182,16 @@ void Stage18::giveHairdo(const char* picture, Hairdo hairdo) {
 
 void Stage18::motionFunction() {
     switch (scenePhase()) {
-    case Haircut:
+    case HaircutScene:
         haircutFunction();
         break;
-    case Hose:
+    case HoseScene:
         hoseFunction();
         break;
-    case BallEnding:
+    case BallScene:
         ballFunction();
         break;
-    case RunnerEnding:
+    case RunnerScene:
         runnerFunction();
         break;
     default:

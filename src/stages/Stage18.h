@@ -19,7 +19,7 @@ public:
 
 private:
     enum Carried { Nothing, Clippers, Lock, Gift8, Gift7 };
-    enum Sequence { Haircut = 1, Hose, BallEnding, RunnerEnding };
+    enum Sequence { HaircutScene = 1, HoseScene, BallScene, RunnerScene };
     enum HairState { NoLock, LockLying, LockTaken, GiftsOffered, Gift8Chosen, Gift7Chosen };
     enum Hairdo { NoHairdo, RunnerHairdo, BallHairdo };
 

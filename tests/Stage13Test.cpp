@@ -82,8 +82,8 @@ TEST_F(Stage13Test, TheStonesSwingTwoDegreesAFrameBetweenMinus30And28) {
         int frame;
         float angle;
     };
-    for (const Moment& m : {Moment{1, 2}, Moment{14, 28}, Moment{15, 28}, Moment{16, 26}, Moment{44, -30},
-                            Moment{45, -28}}) {
+    for (const Moment& m :
+         {Moment{1, 2}, Moment{14, 28}, Moment{15, 28}, Moment{16, 26}, Moment{44, -30}, Moment{45, -28}}) {
         game.frames(static_cast<int>(first + m.frame - 1 - game.frame()));
         for (const Sprite* stone : game.sprites("Stage/swingstone.png"))
             EXPECT_FLOAT_EQ(stone->rotation(), m.angle) << "frame " << m.frame;
@@ -94,7 +94,7 @@ TEST_F(Stage13Test, TheStonesSwingTwoDegreesAFrameBetweenMinus30And28) {
 }
 
 TEST_F(Stage13Test, WateringGrowsTheSaplingIntoTheTree) {
-    const long dropped = water() ;
+    const long dropped = water();
     EXPECT_TRUE(game.tracedAt(dropped, "store itemfullonoff 0"));
     EXPECT_TRUE(game.tracedAt(dropped + 20, "effect Sound/doggiwater.mp3"));
     EXPECT_TRUE(game.tracedAt(dropped + 100, "effect Sound/sansin.mp3"));
@@ -146,7 +146,8 @@ TEST_F(Stage13Test, TwoChopsFellTheTreeEachWithTheAxe) {
     game.frames(10);
     EXPECT_TRUE(game.visible("Stage/doggi2.png"));
     game.frames(kChopEnds - 10);
-    for (int blow : {10, 40, 70}) EXPECT_TRUE(game.tracedAt(first + blow, "effect Sound/doggi.mp3")) << blow;
+    for (int blow : {10, 40, 70})
+        EXPECT_TRUE(game.tracedAt(first + blow, "effect Sound/doggi.mp3")) << blow;
     EXPECT_TRUE(game.visible("Stage/tree2.png"));
     EXPECT_FALSE(game.visible("Stage/doggi1.png"));
     EXPECT_FALSE(game.visible("Item/tenme.png"));
@@ -168,8 +169,9 @@ TEST_F(Stage13Test, AnItemOffItsTargetGoesBackToTheSlot) {
     };
     // The can works only on the sapling; a stone is no axe before the
     // watering, not even on the sapling.
-    for (const Case& c : {Case{"can beside the sapling", kCan, {300, 250}}, Case{"stone on the unwatered tree", kStone1, kTree},
-                          Case{"stone on the sapling", kStone2, kSapling}}) {
+    for (const Case& c :
+         {Case{"can beside the sapling", kCan, {300, 250}}, Case{"stone on the unwatered tree", kStone1, kTree},
+          Case{"stone on the sapling", kStone2, kSapling}}) {
         GameHarness fresh;
         fresh.bootIntoStage(13);
         fresh.tap(c.item);
@@ -251,7 +253,8 @@ TEST_F(Stage13Test, TheRubberArmReachesTheCoinAndClears) {
     EXPECT_TRUE(game.tracedAt(touched + kCleared, "store whatgetmoney 1"));
     EXPECT_TRUE(game.tracedAt(touched + kCleared, "store cleargameover 1"));
     EXPECT_TRUE(game.tracedAt(touched + kCleared, "add ClearGameOverScene z=1001"));
-    for (const char* file : {"Stage/money.png", "Stage/gomunampyun.png", "Stage/gomugomuhand.png", "Stage/gomuhand.png"})
+    for (const char* file :
+         {"Stage/money.png", "Stage/gomunampyun.png", "Stage/gomugomuhand.png", "Stage/gomuhand.png"})
         EXPECT_FALSE(game.visible(file)) << file;
     EXPECT_EQ(game.value("mystage"), 14);
 }

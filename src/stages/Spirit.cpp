@@ -31,5 +31,6 @@ bool Spirit::fadeAway(const Sound& sound, std::initializer_list<Node*> alsoFadin
 
 void Spirit::applyOpacity(std::initializer_list<Node*> pieces) const {
     m_figure->setOpacity(m_opacity);
-    for (Node* piece : pieces) piece->setOpacity(m_opacity);
+    for (Node* piece : pieces)
+        piece->setOpacity(m_opacity);
 }

@@ -77,15 +77,24 @@ constexpr TouchArea kSaplingArea{70, 150, 170, 320};
 constexpr TouchArea kTreeArea{60, 180, 230, 400};
 
 constexpr TouchTarget kTouchTargets[] = {
-    {kStone1Area},   {kStone2Area}, {kCanArea}, {kFruitArea}, {kSwingCoinArea}, {kSaplingArea, TouchUse::Drop},
+    {kStone1Area},
+    {kStone2Area},
+    {kCanArea},
+    {kFruitArea},
+    {kSwingCoinArea},
+    {kSaplingArea, TouchUse::Drop},
     {kTreeArea, TouchUse::Drop},
 };
 
 }  // namespace
 
-std::unique_ptr<Stage13> Stage13::createScene() { return buildNode<Stage13>(); }
+std::unique_ptr<Stage13> Stage13::createScene() {
+    return buildNode<Stage13>();
+}
 
-TouchTargets Stage13::touchTargets() { return kTouchTargets; }
+TouchTargets Stage13::touchTargets() {
+    return kTouchTargets;
+}
 
 Stage13::Stage13() : StageFrame(kLayout) {}
 
@@ -119,7 +128,8 @@ void Stage13::stageTouchDown(Point p) {
         m_sound.voicegomugomusound();
         startScene(RubberArm);
         m_fruitState = Ending;
-        for (int row : {RubberHusband, Arm, Hand}) room(row).setVisible(true);
+        for (int row : {RubberHusband, Arm, Hand})
+            room(row).setVisible(true);
     }
 }
 
@@ -206,6 +216,7 @@ void Stage13::rubberArmFunction() {
         return;
     }
     if (stepScene() != kCoinTaken) return;
-    for (int row : {int{SwingCoin}, int{RubberHusband}, int{Arm}, int{Hand}}) room(row).setVisible(false);
+    for (int row : {int{SwingCoin}, int{RubberHusband}, int{Arm}, int{Hand}})
+        room(row).setVisible(false);
     stageClear(kRubberMoney);
 }

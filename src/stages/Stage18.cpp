@@ -89,15 +89,24 @@ constexpr TouchArea kHeadArea{40, 140, 510, 680};
 constexpr TouchArea kHoseArea{270, 570, 260, 500};
 
 constexpr TouchTarget kTouchTargets[] = {
-    {kClippersArea}, {kLockArea}, {kGift8Area}, {kGift7Area}, {kCoinArea},
-    {kHeadArea, TouchUse::Drop}, {kHoseArea, TouchUse::Drop},
+    {kClippersArea},
+    {kLockArea},
+    {kGift8Area},
+    {kGift7Area},
+    {kCoinArea},
+    {kHeadArea, TouchUse::Drop},
+    {kHoseArea, TouchUse::Drop},
 };
 
 }  // namespace
 
-std::unique_ptr<Stage18> Stage18::createScene() { return buildNode<Stage18>(); }
+std::unique_ptr<Stage18> Stage18::createScene() {
+    return buildNode<Stage18>();
+}
 
-TouchTargets Stage18::touchTargets() { return kTouchTargets; }
+TouchTargets Stage18::touchTargets() {
+    return kTouchTargets;
+}
 
 Stage18::Stage18() : StageFrame(kLayout) {}
 
@@ -116,10 +125,8 @@ void Stage18::stageTouchDown(Point p) {
         m_hairState = LockTaken;
         m_carried = Lock;
     }
-    if (kGift8Area.contains(p) && m_hairState == GiftsOffered)
-        takeGift(kGift8Item, Gift8Picture, Gift8Chosen, Gift8);
-    if (kGift7Area.contains(p) && m_hairState == GiftsOffered)
-        takeGift(kSpiritGift7, Gift7Picture, Gift7Chosen, Gift7);
+    if (kGift8Area.contains(p) && m_hairState == GiftsOffered) takeGift(kGift8Item, Gift8Picture, Gift8Chosen, Gift8);
+    if (kGift7Area.contains(p) && m_hairState == GiftsOffered) takeGift(kSpiritGift7, Gift7Picture, Gift7Chosen, Gift7);
     if (!kCoinArea.contains(p)) return;
     if (m_hairdo == BallHairdo) {
         m_moverX = 100;

@@ -106,15 +106,25 @@ constexpr TouchArea kGroundArea{0, 640, 220, 400};
 constexpr TouchArea kHoseArea{165, 470, 210, 700};
 
 constexpr TouchTarget kTouchTargets[] = {
-    {kStone1Area},   {kStone2Area},   {kCanArea}, {kGift9Area}, {kGift7Area}, {kSwingCoinArea},
-    {kGroundArea, TouchUse::Drop}, {kHoseArea, TouchUse::Drop},
+    {kStone1Area},
+    {kStone2Area},
+    {kCanArea},
+    {kGift9Area},
+    {kGift7Area},
+    {kSwingCoinArea},
+    {kGroundArea, TouchUse::Drop},
+    {kHoseArea, TouchUse::Drop},
 };
 
 }  // namespace
 
-std::unique_ptr<Stage20> Stage20::createScene() { return buildNode<Stage20>(); }
+std::unique_ptr<Stage20> Stage20::createScene() {
+    return buildNode<Stage20>();
+}
 
-TouchTargets Stage20::touchTargets() { return kTouchTargets; }
+TouchTargets Stage20::touchTargets() {
+    return kTouchTargets;
+}
 
 Stage20::Stage20() : StageFrame(kLayout) {}
 
@@ -140,8 +150,10 @@ void Stage20::stageTouchDown(Point p) {
     if (!kMenuArea.contains(p) && m_tapsEnabled == 1) flightTap();
     // Only one stone can ever come off the swing.
     if (m_story == NoStory && m_stone2Taken == 0) {
-        if (kStone1Area.contains(p)) takeStone(SwingStone1, Stone1Obstacle, Stone1);
-        else if (kStone2Area.contains(p)) takeStone(SwingStone2, Stone2Obstacle, Stone2);
+        if (kStone1Area.contains(p))
+            takeStone(SwingStone1, Stone1Obstacle, Stone1);
+        else if (kStone2Area.contains(p))
+            takeStone(SwingStone2, Stone2Obstacle, Stone2);
     }
     if (kCanArea.contains(p) && m_canState == 0 && pickUp(kCanItem, &room(WateringCan))) {
         m_canState = 1;
@@ -178,8 +190,10 @@ void Stage20::takeStone(int row, int obstacle, Carried code) {
     if (!pickUp(kStoneItem, &room(row))) return;
     // A stone off the swing is no obstacle any more.
     m_obstacles[static_cast<std::size_t>(obstacle)].y = 1500;
-    if (code == Stone1) m_story = Stone1Taken;
-    else m_stone2Taken = 1;
+    if (code == Stone1)
+        m_story = Stone1Taken;
+    else
+        m_stone2Taken = 1;
     m_carried = code;
 }
 
@@ -225,9 +239,12 @@ void Stage20::signBlinkFunction() {
 
 void Stage20::swingFunction() {
     m_swing.swingFunction(room(SwingStone1), room(SwingStone2));
-    if (m_flight == Flying) flyFunction();
-    else if (m_flight == Falling) fallFunction();
-    else if (m_flight >= kLiesStill && m_flight < kCrashOver) lyingFunction();
+    if (m_flight == Flying)
+        flyFunction();
+    else if (m_flight == Falling)
+        fallFunction();
+    else if (m_flight >= kLiesStill && m_flight < kCrashOver)
+        lyingFunction();
 }
 
 void Stage20::flyFunction() {

@@ -33,7 +33,12 @@ constexpr CatalogueEntry entry(int number) {
 
 // One line per stage of the game; a stage still missing has no line.
 constexpr CatalogueEntry kStages[] = {
-    entry<Stage1>(1), entry<Stage2>(2), entry<Stage10>(10), entry<Stage13>(13), entry<Stage18>(18), entry<Stage20>(20),
+    entry<Stage1>(1),
+    entry<Stage2>(2),
+    entry<Stage10>(10),
+    entry<Stage13>(13),
+    entry<Stage18>(18),
+    entry<Stage20>(20),
 };
 
 const CatalogueEntry* find(int number) {

@@ -95,7 +95,6 @@ constexpr RoomSprites kRoomSprites[] = {
 
 constexpr StageLayout kLayout{.number = 20, .titleX = 50, .lineHeight = kSwingRoomLineHeight, .room = kRoomSprites};
 
-constexpr TouchArea kMenuArea{530, 630, 966, 1026};
 constexpr TouchArea kStone1Area{115, 175, 780, 873};
 constexpr TouchArea kStone2Area{465, 525, 780, 873};
 constexpr TouchArea kCanArea{525, 610, 262, 390};
@@ -147,7 +146,7 @@ void Stage20::scheduleFunction() {
 }
 
 void Stage20::stageTouchDown(Point p) {
-    if (!kMenuArea.contains(p) && m_tapsEnabled == 1) flightTap();
+    if (!kMenuButtonArea.contains(p) && m_tapsEnabled == 1) flightTap();
     // Only one stone can ever come off the swing.
     if (m_story == NoStory && m_stone2Taken == 0) {
         if (kStone1Area.contains(p))

@@ -119,8 +119,8 @@ TEST_F(Stage20Test, TheCanWatersTheGroundAtAnyPlaceOfItsHeight) {
         Point drop;
         bool waters;
     };
-    for (const Case& c :
-         {Case{{5, 220}, true}, Case{{635, 400}, true}, Case{{320, 219}, false}, Case{{320, 401}, false}}) {
+    for (const Case& c : {Case{{5, 220}, true}, Case{{635, 400}, true}, Case{{-20, 300}, true}, Case{{320, 219}, false},
+                          Case{{320, 401}, false}}) {
         GameHarness fresh;
         fresh.bootIntoStage(20);
         fresh.tap(kCan);

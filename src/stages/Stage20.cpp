@@ -100,8 +100,11 @@ constexpr TouchArea kStone2Area{465, 525, 780, 873};
 constexpr TouchArea kCanArea{525, 610, 262, 390};
 constexpr TouchArea kGift9Area{130, 240, 270, 400};
 constexpr TouchArea kGift7Area{384, 484, 315, 415};
-// The water soaks in wherever it is poured at the height of the ground.
-constexpr TouchArea kGroundArea{0, 640, 220, 400};
+// The water soaks in wherever it is poured at the height of the ground,
+// however far left or right.
+constexpr float kGroundBottom = 220;
+constexpr float kGroundTop = 400;
+constexpr TouchArea kGroundArea{0, 640, kGroundBottom, kGroundTop};
 constexpr TouchArea kHoseArea{165, 470, 210, 700};
 
 constexpr TouchTarget kTouchTargets[] = {
@@ -208,7 +211,7 @@ void Stage20::takeGift(int item, int row, int& sequence) {
 }
 
 void Stage20::dropItem(Point p) {
-    if (m_carried == Can && kGroundArea.contains({0, p.y})) {
+    if (m_carried == Can && p.y >= kGroundBottom && p.y <= kGroundTop) {
         useItem();
         m_canState = 2;
         setBusy(true);

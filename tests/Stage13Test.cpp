@@ -1,4 +1,5 @@
 #include "tests/support/GameHarness.h"
+#include "tests/support/ItemMoves.h"
 #include "tests/support/TapPoints.h"
 
 #include <gtest/gtest.h>
@@ -28,26 +29,15 @@ class Stage13Test : public ::testing::Test {
 protected:
     void SetUp() override { game.bootIntoStage(13); }
 
-    void take(Point item) {
-        game.tap(item);
-        game.tap(kGetItemOk);
-    }
-    // Drags the carried item onto p; answers the frame of the release.
-    long dropOn(Point p) {
-        game.down(kItemSlot);
-        game.move(p);
-        game.up(p);
-        return game.frame();
-    }
     long water() {
-        take(kCan);
-        const long dropped = dropOn(kSapling);
+        pickUp(game, kCan);
+        const long dropped = dropAt(game, kSapling);
         game.frames(kWateringEnds);
         return dropped;
     }
     long chop(Point stone) {
-        take(stone);
-        const long dropped = dropOn(kTree);
+        pickUp(game, stone);
+        const long dropped = dropAt(game, kTree);
         game.frames(kChopEnds);
         return dropped;
     }
@@ -56,7 +46,7 @@ protected:
         water();
         chop(kStone1);
         chop(kStone2);
-        take(kFruit);
+        pickUp(game, kFruit);
         game.frames(kTreeFades);
     }
 
@@ -108,8 +98,8 @@ TEST_F(Stage13Test, WateringGrowsTheSaplingIntoTheTree) {
 }
 
 TEST_F(Stage13Test, TheWateringPlaysFrameByFrameAndTakesNoTouch) {
-    take(kCan);
-    const long dropped = dropOn(kSapling);
+    pickUp(game, kCan);
+    const long dropped = dropAt(game, kSapling);
     ASSERT_TRUE(game.visible("ItemInven/item4.png"));
     EXPECT_FLOAT_EQ(game.shown("ItemInven/item4.png").position().x, 191);
     game.frames(20);
@@ -139,8 +129,8 @@ TEST_F(Stage13Test, TheWateringPlaysFrameByFrameAndTakesNoTouch) {
 
 TEST_F(Stage13Test, TwoChopsFellTheTreeEachWithTheAxe) {
     water();
-    take(kStone1);
-    const long first = dropOn(kTree);
+    pickUp(game, kStone1);
+    const long first = dropAt(game, kTree);
     ASSERT_TRUE(game.visible("Stage/doggi1.png"));
     EXPECT_FLOAT_EQ(game.shown("Stage/doggi1.png").position().x, 71);
     game.frames(10);
@@ -174,11 +164,8 @@ TEST_F(Stage13Test, AnItemOffItsTargetGoesBackToTheSlot) {
           Case{"stone on the sapling", kStone2, kSapling}}) {
         GameHarness fresh;
         fresh.bootIntoStage(13);
-        fresh.tap(c.item);
-        fresh.tap(kGetItemOk);
-        fresh.down(kItemSlot);
-        fresh.move(c.target);
-        fresh.up(c.target);
+        pickUp(fresh, c.item);
+        dropAt(fresh, c.target);
         fresh.frames(1);
         const std::string carried = c.item.x == kCan.x ? "ItemInven/item4.png" : "ItemInven/item1.png";
         ASSERT_TRUE(fresh.visible(carried)) << c.name;
@@ -190,7 +177,7 @@ TEST_F(Stage13Test, AnItemOffItsTargetGoesBackToTheSlot) {
 }
 
 TEST_F(Stage13Test, AStoneTakenFirstBlocksTheCan) {
-    take(kStone1);
+    pickUp(game, kStone1);
     game.tap(kCan);
     EXPECT_TRUE(game.showing("FullPopup"));
     game.tap(kFullOk);
@@ -202,7 +189,7 @@ TEST_F(Stage13Test, TheFruitFillsTheSlotForGood) {
     water();
     chop(kStone1);
     chop(kStone2);
-    take(kFruit);
+    pickUp(game, kFruit);
     EXPECT_EQ(game.value("getitemscnt"), 10);
     ASSERT_TRUE(game.visible("ItemInven/item10.png"));
     game.down(kItemSlot);
@@ -218,7 +205,7 @@ TEST_F(Stage13Test, TheCoinAnswersOnlyOnceTheTreeHasFaded) {
     chop(kStone1);
     chop(kStone2);
     game.tap(kCoin);
-    take(kFruit);
+    pickUp(game, kFruit);
     game.frames(kTreeFades - 1);
     EXPECT_EQ(game.shown("Stage/tree3.png").opacity(), 5);
     game.tap(kCoin);

@@ -1,4 +1,5 @@
 #include "tests/support/GameHarness.h"
+#include "tests/support/ItemMoves.h"
 #include "tests/support/TapPoints.h"
 
 #include <gtest/gtest.h>
@@ -29,34 +30,24 @@ class Stage18Test : public ::testing::Test {
 protected:
     void SetUp() override { game.bootIntoStage(18); }
 
-    void take(Point item) {
-        game.tap(item);
-        game.tap(kGetItemOk);
-    }
-    long dropOn(Point p) {
-        game.down(kItemSlot);
-        game.move(p);
-        game.up(p);
-        return game.frame();
-    }
     void cutTheHair() {
-        take(kClippers);
-        dropOn(kHead);
+        pickUp(game, kClippers);
+        dropAt(game, kHead);
         game.frames(kHaircutEnds);
     }
     void callTheSpirit() {
         cutTheHair();
-        take(kLock);
-        dropOn(kHose);
+        pickUp(game, kLock);
+        dropAt(game, kHose);
         game.frames(kGiftsOffered);
     }
     // Takes a gift, lets the spirit go and puts the gift on the head;
     // answers the frame of the touch on the coin.
     long wearAndTouchTheCoin(Point gift) {
         callTheSpirit();
-        take(gift);
+        pickUp(game, gift);
         game.frames(kSpiritGone);
-        dropOn(kHead);
+        dropAt(game, kHead);
         game.tap(kCoin);
         return game.frame();
     }
@@ -76,8 +67,8 @@ TEST_F(Stage18Test, TheRoomUnderTheFrameHud) {
 }
 
 TEST_F(Stage18Test, TheHaircutLeavesALockAndTakesNoTouch) {
-    take(kClippers);
-    const long dropped = dropOn(kHead);
+    pickUp(game, kClippers);
+    const long dropped = dropAt(game, kHead);
     EXPECT_TRUE(game.tracedAt(dropped, "store itemfullonoff 0"));
     struct Moment {
         int frame;
@@ -96,14 +87,14 @@ TEST_F(Stage18Test, TheHaircutLeavesALockAndTakesNoTouch) {
     EXPECT_TRUE(game.tracedAt(dropped + 10, "effect Sound/hairtrimmer.mp3"));
     ASSERT_TRUE(game.visible("ItemInven/item6.png"));
     EXPECT_FLOAT_EQ(game.shown("ItemInven/item6.png").position().x, 62);
-    take(kLock);
+    pickUp(game, kLock);
     EXPECT_EQ(game.value("getitemscnt"), 6);
 }
 
 TEST_F(Stage18Test, TheLockSinksIntoTheHoseAndTheSpiritRises) {
     cutTheHair();
-    take(kLock);
-    const long dropped = dropOn(kHose);
+    pickUp(game, kLock);
+    const long dropped = dropAt(game, kHose);
     ASSERT_TRUE(game.visible("ItemInven/item6.png"));
     EXPECT_FLOAT_EQ(game.shown("ItemInven/item6.png").position().x, 363);
     game.frames(19);
@@ -178,12 +169,9 @@ TEST_F(Stage18Test, EachItemWorksOnlyOnItsTarget) {
         GameHarness fresh;
         fresh.bootIntoStage(18);
         const auto takeAndUse = [&fresh](Point item, Point target, int frames) {
-            fresh.tap(item);
-            fresh.tap(kGetItemOk);
+            pickUp(fresh, item);
             fresh.frames(kSpiritGone);
-            fresh.down(kItemSlot);
-            fresh.move(target);
-            fresh.up(target);
+            dropAt(fresh, target);
             fresh.frames(frames);
         };
         if (c.stepsBefore >= 1) takeAndUse(kClippers, kHead, kHaircutEnds);

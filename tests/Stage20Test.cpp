@@ -1,4 +1,5 @@
 #include "tests/support/GameHarness.h"
+#include "tests/support/ItemMoves.h"
 #include "tests/support/TapPoints.h"
 
 #include <gtest/gtest.h>
@@ -33,33 +34,23 @@ constexpr int kAtTheTop = 194;
 struct Player {
     GameHarness& game;
 
-    void take(Point item) {
-        game.tap(item);
-        game.tap(kGetItemOk);
-    }
-    long dropOn(Point p) {
-        game.down(kItemSlot);
-        game.move(p);
-        game.up(p);
-        return game.frame();
-    }
     void water() {
-        take(kCan);
-        dropOn(kGround);
+        pickUp(game, kCan);
+        dropAt(game, kGround);
         game.frames(kWatered);
     }
     // The watering, this stone into the hose and the spirit risen.
     void callTheSpirit(Point stone) {
         water();
-        take(stone);
-        dropOn(kHose);
+        pickUp(game, stone);
+        dropAt(game, kHose);
         game.frames(kSpiritThere);
     }
     // Item 9 taken, up to the husband ready to fly; answers the frame the
     // card closed.
     long readyToFly(Point stone) {
         callTheSpirit(stone);
-        take(kGift9);
+        pickUp(game, kGift9);
         const long closed = game.frame();
         game.frames(kReadyToFly);
         return closed;
@@ -123,11 +114,8 @@ TEST_F(Stage20Test, TheCanWatersTheGroundAtAnyPlaceOfItsHeight) {
                           Case{{320, 401}, false}}) {
         GameHarness fresh;
         fresh.bootIntoStage(20);
-        fresh.tap(kCan);
-        fresh.tap(kGetItemOk);
-        fresh.down(kItemSlot);
-        fresh.move(c.drop);
-        fresh.up(c.drop);
+        pickUp(fresh, kCan);
+        dropAt(fresh, c.drop);
         fresh.frames(kWatered);
         EXPECT_EQ(fresh.visible("Stage/hosu1.png"), c.waters) << c.drop.x << "," << c.drop.y;
         EXPECT_EQ(fresh.value("itemfullonoff"), c.waters ? 0 : 1) << c.drop.x << "," << c.drop.y;
@@ -135,8 +123,8 @@ TEST_F(Stage20Test, TheCanWatersTheGroundAtAnyPlaceOfItsHeight) {
 }
 
 TEST_F(Stage20Test, TheWateringBringsUpTheHose) {
-    play.take(kCan);
-    const long dropped = play.dropOn(kGround);
+    pickUp(game, kCan);
+    const long dropped = dropAt(game, kGround);
     ASSERT_TRUE(game.visible("ItemInven/item4.png"));
     EXPECT_FLOAT_EQ(game.shown("ItemInven/item4.png").position().x, 442);
     game.frames(33);
@@ -160,8 +148,7 @@ TEST_F(Stage20Test, OneStoneOnlyComesOffTheSwing) {
     for (Point first : {kStone1, kStone2}) {
         GameHarness fresh;
         fresh.bootIntoStage(20);
-        fresh.tap(first);
-        fresh.tap(kGetItemOk);
+        pickUp(fresh, first);
         fresh.tap(first.x == kStone1.x ? kStone2 : kStone1);
         EXPECT_FALSE(fresh.showing("GetItemPopup"));
         EXPECT_FALSE(fresh.showing("FullPopup")) << "the other stone is not even offered";
@@ -170,9 +157,9 @@ TEST_F(Stage20Test, OneStoneOnlyComesOffTheSwing) {
 }
 
 TEST_F(Stage20Test, AStoneGoesIntoTheHoseOnlyOnceTheGroundIsWatered) {
-    play.take(kStone1);
-    play.dropOn(kHose);
-    play.take(kCan);
+    pickUp(game, kStone1);
+    dropAt(game, kHose);
+    pickUp(game, kCan);
     EXPECT_TRUE(game.showing("FullPopup")) << "the stone came back to the slot";
     game.tap(kFullOk);
     EXPECT_FALSE(game.visible("Stage/hosu1.png"));
@@ -180,8 +167,8 @@ TEST_F(Stage20Test, AStoneGoesIntoTheHoseOnlyOnceTheGroundIsWatered) {
 
 TEST_F(Stage20Test, TheStoneCallsUpTheSpiritAndTapsWaitForIt) {
     play.water();
-    play.take(kStone2);
-    const long dropped = play.dropOn(kHose);
+    pickUp(game, kStone2);
+    const long dropped = dropAt(game, kHose);
     game.frames(kStoneInHose);
     EXPECT_TRUE(game.tracedAt(dropped + kStoneInHose, "effect Sound/doggiwater.mp3"));
     EXPECT_TRUE(game.visible("Stage/hosu2.png"));
@@ -206,7 +193,7 @@ TEST_F(Stage20Test, TheStoneCallsUpTheSpiritAndTapsWaitForIt) {
 
 TEST_F(Stage20Test, Gift9BringsOutTheHusbandOnceItsCardIsClosed) {
     play.callTheSpirit(kStone1);
-    play.take(kGift9);
+    pickUp(game, kGift9);
     const long closed = game.frame();
     game.frames(1);
     EXPECT_TRUE(game.tracedAt(closed + 1, "effect Sound/voicesansin.mp3"));

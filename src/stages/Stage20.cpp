@@ -3,6 +3,9 @@
 #include "platform/Sprite.h"
 #include "stages/FallArc.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
 constexpr int kStoneItem = 1;

@@ -4,12 +4,15 @@
 #include "stages/Stage10.h"
 #include "stages/Stage11.h"
 #include "stages/Stage12.h"
+#include "stages/Stage13.h"
 #include "stages/Stage14.h"
 #include "stages/Stage15.h"
 #include "stages/Stage16.h"
 #include "stages/Stage17.h"
+#include "stages/Stage18.h"
 #include "stages/Stage19.h"
 #include "stages/Stage2.h"
+#include "stages/Stage20.h"
 #include "stages/Stage21.h"
 #include "stages/Stage22.h"
 #include "stages/Stage23.h"
@@ -62,11 +65,14 @@ constexpr CatalogueEntry kStages[] = {
     entry<Stage10>(10),
     entry<Stage11>(11),
     entry<Stage12>(12),
+    entry<Stage13>(13),
     entry<Stage14>(14),
     entry<Stage15>(15),
     entry<Stage16>(16),
     entry<Stage17>(17),
+    entry<Stage18>(18),
     entry<Stage19>(19),
+    entry<Stage20>(20),
     entry<Stage21>(21),
     entry<Stage22>(22),
     entry<Stage23>(23),

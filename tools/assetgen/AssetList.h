@@ -15,7 +15,7 @@ struct AssetBox {
 
 struct AssetEntry {
     enum class Kind { Picture, Effect, Tune };
-    enum class Drawing { Plain, Dark, Boxes, Maze, Ladder, ColourBar, SafeCode };
+    enum class Drawing { Plain, Dark, Boxes, Maze, Ladder, ColourBar, SafeCode, Coin };
 
     std::string file;
     Kind kind = Kind::Picture;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <string_view>
 
@@ -18,6 +19,8 @@ constexpr Colour kDarkBorder{46, 46, 52, 255};
 constexpr Colour kDarkInk{112, 112, 120, 255};
 constexpr Colour kLabelBacking{245, 242, 230, 255};
 constexpr Colour kClear{0, 0, 0, 0};
+constexpr Colour kGold{236, 186, 40, 255};
+constexpr Colour kGoldEdge{160, 112, 10, 255};
 // Labels grow with the picture, but not past this.
 constexpr int kLargestScale = 6;
 // Below this size a picture gets a 1-pixel border, to leave room for its name.
@@ -222,6 +225,25 @@ Image paintSafeCode(const AssetEntry& entry, Colour fill) {
     return image;
 }
 
+// A gold disc filling the picture, its name across it: the money must stand
+// out from the room's furniture at a glance.
+Image paintCoin(const AssetEntry& entry) {
+    Image image(entry.width, entry.height, kClear);
+    const double cx = (entry.width - 1) / 2.0, cy = (entry.height - 1) / 2.0;
+    const double radius = std::min(entry.width, entry.height) / 2.0;
+    const double rim = std::max(2.0, radius / 8);
+    for (int y = 0; y < entry.height; ++y) {
+        const double dy = y - cy;
+        for (int x = 0; x < entry.width; ++x) {
+            const double distance = std::hypot(x - cx, dy);
+            if (distance <= radius) image.fill(x, y, 1, 1, distance > radius - rim ? kGoldEdge : kGold);
+        }
+    }
+    const int inset = static_cast<int>(radius * 0.3);
+    writeLabel(image, entry.file, {inset, inset, entry.width - 2 * inset, entry.height - 2 * inset}, kInk, false);
+    return image;
+}
+
 Image paintBoxes(const AssetEntry& entry, Colour fill) {
     Image image(entry.width, entry.height, kClear);
     for (const AssetBox& box : entry.boxes) {
@@ -267,6 +289,8 @@ Image paintPicture(const AssetEntry& entry) {
         return paintColourBar(entry);
     case AssetEntry::Drawing::SafeCode:
         return paintSafeCode(entry, fill);
+    case AssetEntry::Drawing::Coin:
+        return paintCoin(entry);
     case AssetEntry::Drawing::Plain:
         break;
     }

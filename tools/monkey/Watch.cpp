@@ -19,6 +19,19 @@ const std::set<std::string, std::less<>> kPopups{
     "GetItemPopup",    "FullPopup",    "PianoPopup",       "ClearGameOverScene",
 };
 
+}  // namespace
+
+std::set<std::string> everyPlaceToReach() {
+    std::set<std::string> places(kScreens.begin(), kScreens.end());
+    places.insert(kPopups.begin(), kPopups.end());
+    for (int stage = 1; stage <= 25; ++stage)
+        places.insert("Stage" + std::to_string(stage));
+    places.insert(Watch::kEnding);
+    return places;
+}
+
+namespace {
+
 bool isScreen(const std::string& name) {
     return kScreens.count(name) > 0 || stageNumberOf(name) > 0;
 }
@@ -88,10 +101,22 @@ struct Walk {
     Hash hash;
     std::map<std::string, int> popups;
     std::vector<std::string> seen;  // the screen, then its popups in draw order
+    bool ending = false;
 };
+
+// The game's last scene: once the ending's button to the maker's other game
+// is up, the game stays there for good, as it means to, until the player
+// leaves it.
+bool isEndingButton(const Node& node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    const Node* screen = node.parent();
+    return sprite && sprite->isVisible() && sprite->file() == "Button/gamelist.png" && screen &&
+           screen->className() == "Stage25";
+}
 
 std::optional<Failure> inspectNode(Walk& walk, const Node& node) {
     hashNode(node, walk.hash);
+    if (isEndingButton(node)) walk.ending = true;
     if (node.isGameClass()) {
         std::string name = node.className();
         if (isScreen(name)) return Failure{"screen inside a screen: " + name, pathOf(node) + " is a screen inside"};
@@ -121,7 +146,8 @@ std::optional<Failure> Watch::afterFrame(const Director& director, const Trace& 
     ++m_framesOn[m_topClass];
     if (m_signature != before) {
         displayChanged();
-    } else if (++m_unchangedFrames >= kStuckFrames && m_unchangedInputs >= kStuckInputs && everyWayOutTried()) {
+    } else if (++m_unchangedFrames >= kStuckFrames && m_unchangedInputs >= kStuckInputs && everyWayOutTried() &&
+               !m_atEnding) {
         return Failure{"stuck on " + m_topClass,
                        "nothing on the display changed for " + std::to_string(m_unchangedFrames) + " frames and " +
                            std::to_string(m_unchangedInputs) + " touches and back-key presses on " + m_topClass +
@@ -216,6 +242,8 @@ std::optional<Failure> Watch::inspectDisplay(const Director& director) {
         if (count > 1)
             return Failure{"two " + popup + " open",
                            std::to_string(count) + " " + popup + " popups are open at once on " + name};
+    m_atEnding = walk.ending;
+    if (m_atEnding && m_reached.insert(kEnding).second) m_newlyReached.push_back(kEnding);
     for (const std::string& seen : walk.seen)
         if (m_reached.insert(seen).second) m_newlyReached.push_back(seen);
     m_topClass = walk.seen.back();

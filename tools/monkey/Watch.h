@@ -23,6 +23,10 @@ struct Failure {
 // player plays: one screen that is really a screen, popups standing on what
 // is shown, the values the game writes in their ranges, and a display that
 // never freezes while the player keeps touching it.
+// Every screen, stage and popup of the game, and its ending: what random
+// play should reach.
+std::set<std::string> everyPlaceToReach();
+
 class Watch {
 public:
     // Frames without any change on the display, while the player kept
@@ -39,6 +43,8 @@ public:
     // touchedAt: where a touch began, for a tap, a drag or a touch-down.
     std::optional<Failure> afterInput(const Director& director, const Trace& trace,
                                       std::optional<Point> touchedAt = std::nullopt);
+    // What "reached" lists for the game's ending (stage 25's last button).
+    static constexpr const char* kEnding = "Ending";
     // Screens and popups seen so far.
     const std::set<std::string>& reached() const { return m_reached; }
     // The classes the last check saw for the first time.
@@ -70,6 +76,7 @@ private:
     std::set<std::size_t> m_triedTargets;  // of the top class, since the last change
     std::string m_topClass;
     std::map<std::string, long> m_framesOn;
+    bool m_atEnding = false;
     int m_clears = 0;
     int m_gameOvers = 0;
 };

@@ -21,7 +21,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: stash-monkey [--assets DIR] [--segment FRAMES] [--shrink-seconds S] [--keep-going] SEED FRAMES\n"
+    "usage: stash-monkey [--assets DIR] [--segment FRAMES] [--shrink-seconds S] [--keep-going] [--must-reach-all]\n"
+    "                    SEED FRAMES\n"
     "       stash-monkey [--assets DIR] --replay SCRIPT\n";
 
 struct Options {
@@ -29,6 +30,8 @@ struct Options {
     long segment = 8000;
     long shrinkSeconds = 120;
     bool keepGoing = false;
+    // Fail unless every screen, stage, popup and the ending came up.
+    bool mustReachAll = false;
     std::string replayPath;
     std::uint64_t seed = 0;
     long frames = 0;
@@ -124,6 +127,15 @@ int runSeedFrames(const Options& options) {
     for (const auto& [name, count] : framesOn)
         std::cout << ' ' << name << '=' << count;
     std::cout << '\n';
+    if (options.mustReachAll) {
+        std::set<std::string> missing;
+        for (const std::string& place : everyPlaceToReach())
+            if (!reached.count(place)) missing.insert(place);
+        if (!missing.empty()) {
+            std::cout << "NOT REACHED: " << joined(missing) << '\n';
+            return 1;
+        }
+    }
     return failures ? 1 : 0;
 }
 
@@ -141,6 +153,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--keep-going") {
             options.keepGoing = true;
+        } else if (arg == "--must-reach-all") {
+            options.mustReachAll = true;
         } else if (arg == "--assets" || arg == "--replay") {
             const char* text = value();
             if (!text) return usageError(arg + " needs a value");

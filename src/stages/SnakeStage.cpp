@@ -1,6 +1,7 @@
 #include "stages/SnakeStage.h"
 
 #include "platform/Sprite.h"
+#include "stages/FallArc.h"
 #include "stages/PianoPopup.h"
 #include "ui/Popup.h"
 #include "ui/SpriteTable.h"
@@ -27,8 +28,6 @@ constexpr int kShakeReach = 5;
 constexpr int kShakeSwings = 6;
 
 // An object thrown out of the tree climbs, then falls ever faster.
-constexpr int kFallLift = 13;
-constexpr double kFallPull = 0.6533333333333334;
 constexpr int kFallStepCap = 53;
 
 constexpr float kHusbandY = 223;
@@ -102,7 +101,7 @@ void SnakeStage::fallFunction(TreeObject& object, Sprite& picture) {
     if (object.state != Falls) return;
     const int step = std::min(sceneCounter() + 1, kFallStepCap);
     setSceneCounter(step);
-    if (object.y > object.landing) object.y = static_cast<int>(std::trunc(object.y + kFallLift - kFallPull * step));
+    if (object.y > object.landing) object.y = fallArcStep(object.y, step);
     picture.setPosition(static_cast<float>(object.x), static_cast<float>(object.y));
     if (object.y > object.landing) return;
     setSceneCounter(0);

@@ -1,6 +1,7 @@
 #include "stages/Stage5.h"
 
 #include "platform/Sprite.h"
+#include "stages/FallArc.h"
 #include "stages/RoomWalk.h"
 
 #include <algorithm>
@@ -31,8 +32,6 @@ constexpr int kItemTouch = 7;
 // Shaken loose, a thing flies up a little and falls ever faster (up to a top
 // speed), drifting right as far as the foot of the tree.
 constexpr int kFallTopSpeedCount = 45;
-constexpr double kFallLift = 13;
-constexpr double kFallPull = 0.6533333333333334;
 constexpr int kAppleLastDriftX = 309;
 constexpr int kAppleGround = 217;
 constexpr int kItemLastDriftX = 229;
@@ -187,7 +186,7 @@ bool Stage5::fallFunction(Drop& drop, int lastDriftX, int ground, Sprite& pictur
     const int count = std::min(stepScene(), kFallTopSpeedCount);
     setSceneCounter(count);
     if (drop.x <= lastDriftX) drop.x += 2;
-    if (drop.y > ground) drop.y = static_cast<int>(drop.y + kFallLift - kFallPull * count);
+    if (drop.y > ground) drop.y = fallArcStep(drop.y, count);
     picture.setPosition(static_cast<float>(drop.x), static_cast<float>(drop.y));
     return drop.y <= ground;
 }

@@ -1,0 +1,139 @@
+// The browser game in Debian's headless Chromium: stash-play scripts played
+// with real pointer and key events on the page's test mode, whose trace must
+// be stash-play's own, line for line.
+//
+//   STASH_WEB_DIR=build-web/web STASH_PLAY=build/tools/play/stash-play node --test tests/web/
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { evaluate, newPage, openTestMode, settledTrace, startBrowser, testModeReady, waitInPage } from './lib/browser.mjs';
+import { playScript, readScript } from './lib/script.mjs';
+import { stashPlayTrace } from './lib/stashPlay.mjs';
+
+const kScripts = path.join(path.dirname(fileURLToPath(import.meta.url)), 'scripts');
+const kTestMs = 180000;
+const kNothingKept = 'your progress lasts only until the page is closed';
+
+const script = (name) => path.join(kScripts, name);
+
+// Plays a script on a page in test mode; the trace it printed.
+async function playInBrowser(page, logs, name, options) {
+  await playScript(page, readScript(script(name)), options);
+  return settledTrace(page, logs);
+}
+
+function audioState(page) {
+  return evaluate(page, () => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+}
+
+function soundCounts(page) {
+  return evaluate(page, () => ({ ready: Module._stash_web_sounds_ready(), failed: Module._stash_web_sounds_failed() }));
+}
+
+async function noticesOf(page) {
+  return evaluate(page, () => [...document.querySelectorAll('.notice')].map((notice) => notice.textContent));
+}
+
+describe('the browser game', () => {
+  let session;
+  before(async () => {
+    session = await startBrowser();
+  });
+  after(async () => {
+    await session.stop();
+  });
+
+  test('plays from launch through stage 1 to its clear as stash-play does, and keeps stage 2 open after a reload',
+    { timeout: kTestMs }, async () => {
+      const store = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'stash-web-')), 'save.sqlite');
+      const firstExpected = stashPlayTrace(script('first_launch_to_stage1_clear.play'), store);
+      const secondExpected = stashPlayTrace(script('reload_keeps_stage2_open.play'), store);
+
+      const { page, logs } = await newPage(session);
+      await openTestMode(session, page);
+      // Up to the title, nothing has been touched: the page makes no sound.
+      const commands = readScript(script('first_launch_to_stage1_clear.play'));
+      const firstTouch = commands.findIndex((command) => command.name === 'tap');
+      await playScript(page, commands.slice(0, firstTouch));
+      assert.equal(await audioState(page), 'suspended');
+      await playScript(page, commands.slice(firstTouch));
+      assert.deepEqual(await settledTrace(page, logs), firstExpected);
+      // The first touch woke the sound, and every sound asked for so far came and decoded.
+      await waitInPage(page, () => Module.SDL2.audioContext.state === 'running');
+      assert.equal(await evaluate(page, () => Module._stash_web_music_started()), 1);
+      const sounds = await soundCounts(page);
+      assert.ok(sounds.ready > 0, `no sound is ready to play (${JSON.stringify(sounds)})`);
+      assert.equal(sounds.failed, 0);
+
+      logs.trace.length = 0;
+      await page.reload();
+      await testModeReady(page);
+      assert.deepEqual(await playInBrowser(page, logs, 'reload_keeps_stage2_open.play'), secondExpected);
+      assert.deepEqual(logs.errors, []);
+      assert.deepEqual(await noticesOf(page), []);
+    });
+
+  test('the browser\'s back button is the back key: it opens the quit popup on the title and closes it again',
+    { timeout: kTestMs }, async () => {
+      const { page, logs } = await newPage(session);
+      await openTestMode(session, page);
+      const start = page.url();
+      const trace = await playInBrowser(page, logs, 'back_on_title.play', { backButton: true });
+      assert.deepEqual(trace, stashPlayTrace(script('back_on_title.play')));
+      assert.ok(trace.some((line) => / add BackButtonPopup z=1999$/.test(line)));
+      // Still on the page, on its own history entry, ready for the next press.
+      assert.equal(page.url(), start);
+      assert.equal(await evaluate(page, () => history.state && history.state.stash), 'game');
+    });
+
+  test('Escape and Backspace are the back key too', { timeout: kTestMs }, async () => {
+    const { page, logs } = await newPage(session);
+    await openTestMode(session, page);
+    assert.deepEqual(await playInBrowser(page, logs, 'back_on_title.play'), stashPlayTrace(script('back_on_title.play')));
+  });
+
+  test('a hidden page runs no frames and goes on from the same frame when shown', { timeout: kTestMs }, async () => {
+    const { page, logs } = await newPage(session);
+    await openTestMode(session, page);
+    assert.deepEqual(await playInBrowser(page, logs, 'hidden_page_stops_frames.play'),
+      stashPlayTrace(script('hidden_page_stops_frames.play')));
+  });
+
+  test('after a resize to a landscape window taps land where they should and the bars take none',
+    { timeout: kTestMs }, async () => {
+      const { page, logs } = await newPage(session);
+      await openTestMode(session, page);
+      assert.deepEqual(await playInBrowser(page, logs, 'landscape_taps.play'),
+        stashPlayTrace(script('landscape_taps.play')));
+    });
+
+  test('without localStorage the game plays, keeps nothing past the page, and says so once',
+    { timeout: kTestMs }, async () => {
+      const { page, logs } = await newPage(session, {
+        // As a browser that blocks the site's data: every use throws.
+        beforeLoad: () => Object.defineProperty(window, 'localStorage', {
+          configurable: true,
+          get() { throw new DOMException('The operation is insecure.', 'SecurityError'); },
+        }),
+      });
+      await openTestMode(session, page);
+      assert.deepEqual(await playInBrowser(page, logs, 'no_storage_first_launch.play'),
+        stashPlayTrace(script('no_storage_first_launch.play')));
+      const notices = await noticesOf(page);
+      assert.equal(notices.length, 1, `notices: ${JSON.stringify(notices)}`);
+      assert.match(notices[0], new RegExp(kNothingKept));
+
+      logs.trace.length = 0;
+      await page.reload();
+      await testModeReady(page);
+      assert.deepEqual(await playInBrowser(page, logs, 'no_storage_reload.play'),
+        stashPlayTrace(script('no_storage_reload.play')));
+      assert.equal((await noticesOf(page)).length, 1);
+      assert.deepEqual(logs.errors, []);
+    });
+});

@@ -54,7 +54,8 @@ describe('the browser game', () => {
       const firstExpected = stashPlayTrace(script('first_launch_to_stage1_clear.play'), store);
       const secondExpected = stashPlayTrace(script('reload_keeps_stage2_open.play'), store);
 
-      const { page, logs } = await newPage(session);
+      // A tall phone's shape: bars above and below, one design point a pixel.
+      const { page, logs } = await newPage(session, { viewport: { width: 640, height: 1300 } });
       await openTestMode(session, page);
       // Up to the title, nothing has been touched: the page makes no sound.
       const commands = readScript(script('first_launch_to_stage1_clear.play'));

@@ -5,8 +5,9 @@
 //
 // Lines that begin with "#!web " are for the browser alone (stash-play takes
 // them for comments): "#!web viewport W H" resizes the window, and
-// "#!web bardrag left|right|top|bottom X Y" presses in that bar and slides
-// onto the design point before letting go, which must be no touch at all.
+// "#!web bardrag left|right|top|bottom X Y [X2 Y2]" presses in that bar
+// beside the design point (X, Y) and slides onto it (or onto (X2, Y2))
+// before letting go, which must be no touch at all.
 
 import fs from 'node:fs';
 
@@ -24,7 +25,7 @@ const kArity = {
   lang: 1, time: 1, set: 2, boot: 0, frames: 1, down: 2, move: 2, up: 2, tap: 2, drag: 4, back: 0,
   background: 0, foreground: 0, wait: [1, 2], get: 1, expect: 2,
 };
-const kWebArity = { viewport: 2, bardrag: 3 };
+const kWebArity = { viewport: 2, bardrag: [3, 5] };
 
 // One command per line, as stash-play reads them: { line, name, args }.
 export function parseScript(text) {
@@ -204,7 +205,7 @@ export async function playScript(page, commands, { backButton = false } = {}) {
       case 'web bardrag': {
         const fit = await canvasFit(page);
         const bar = barPoint(fit, args[0], args[1], args[2]);
-        const onto = clientPoint(fit, args[1], args[2]);
+        const onto = args.length > 3 ? clientPoint(fit, args[3], args[4]) : clientPoint(fit, args[1], args[2]);
         await pointer.down(bar);
         await pointer.move(onto);
         await pointer.up(onto);

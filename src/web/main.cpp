@@ -67,6 +67,11 @@ EMSCRIPTEN_KEEPALIVE int stash_web_frames_measured() {
     return g_game->frameCost().frames;
 }
 
+// Logic frames run since the start.
+EMSCRIPTEN_KEEPALIVE double stash_web_logic_frames() {
+    return double(g_game->director().framesRun());
+}
+
 EMSCRIPTEN_KEEPALIVE void stash_web_frame_cost_reset() {
     g_game->resetFrameCost();
 }

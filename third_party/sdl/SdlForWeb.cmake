@@ -13,6 +13,9 @@
 # make it try to download one).
 
 set(STASH_SDL_SOURCES ${CMAKE_CURRENT_LIST_DIR})
+# The compiler's JavaScript tools need Debian's acorn module, which a node
+# of another origin does not find by itself.
+set(ENV{NODE_PATH} "/usr/share/nodejs:$ENV{NODE_PATH}")
 
 if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
   set(_stash_cache_default "$ENV{XDG_CACHE_HOME}/stash")
@@ -57,7 +60,7 @@ endfunction()
 function(stash_build_sdl_library prefix work archive folder)
   set(log ${work}/${folder}.log)
   file(ARCHIVE_EXTRACT INPUT ${STASH_SDL_SOURCES}/${archive} DESTINATION ${work}/src)
-  message(STATUS "Building ${folder} for the browser (once per machine; log in ${log})")
+  message(NOTICE "Building ${folder} for the browser, once per machine (a few minutes; log in ${log})")
   stash_run_sdl_step(${log} "Configuring ${folder}"
     ${CMAKE_COMMAND} -S ${work}/src/${folder} -B ${work}/build/${folder} -G ${CMAKE_GENERATOR}
     -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}

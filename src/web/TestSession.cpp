@@ -78,47 +78,50 @@ void TestSession::setTime(double seconds) {
 
 // What the browser test calls, one function per stash-play command that is
 // not input (input comes as real pointer and key events). Each returns the
-// number of frames run so far, or the answer asked for.
+// number of frames run so far, or the answer asked for; outside the test
+// mode they do nothing.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE long stash_test_boot() {
+    if (!g_session) return 0;
     g_session->boot();
     return g_session->framesRun();
 }
 
 EMSCRIPTEN_KEEPALIVE long stash_test_frames(long count) {
+    if (!g_session) return 0;
     g_session->runFrames(count);
     return g_session->framesRun();
 }
 
 // 1 when the class came (or the game ended), 0 when the wait ran out.
 EMSCRIPTEN_KEEPALIVE int stash_test_wait(const char* className, long attempts) {
-    return g_session->waitFor(className, attempts) ? 1 : 0;
+    return g_session && g_session->waitFor(className, attempts) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void stash_test_set(const char* key, int value) {
-    g_session->set(key, value);
+    if (g_session) g_session->set(key, value);
 }
 
 EMSCRIPTEN_KEEPALIVE int stash_test_get(const char* key) {
-    return g_session->get(key);
+    return g_session ? g_session->get(key) : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int stash_test_read(const char* key) {
-    return g_session->read(key);
+    return g_session ? g_session->read(key) : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void stash_test_language(const char* code) {
-    g_session->setLanguage(code);
+    if (g_session) g_session->setLanguage(code);
 }
 
 EMSCRIPTEN_KEEPALIVE void stash_test_time(double seconds) {
-    g_session->setTime(seconds);
+    if (g_session) g_session->setTime(seconds);
 }
 
 // 1 once the game has ended, the input that has arrived taken in first.
 EMSCRIPTEN_KEEPALIVE int stash_test_ended() {
-    return g_session->ended() ? 1 : 0;
+    return g_session && g_session->ended() ? 1 : 0;
 }
 
 }  // extern "C"

@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 #include <algorithm>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 namespace {
 
@@ -100,6 +101,11 @@ void WebGame::boot() {
     if (const Scene* first = m_director.runningScene()) m_drawing->warm(*first);
     draw();
     m_clock.restart(now());
+    // A page opened in a tab behind the others starts in the background;
+    // SDL reports only the changes from then on.
+    EmscriptenVisibilityChangeEvent visibility;
+    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden)
+        enterBackground();
 }
 
 void WebGame::runInBrowser() {

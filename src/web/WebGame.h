@@ -74,6 +74,7 @@ public:
     // The store itself; the test mode reports on top of it.
     LocalStorageStore& store() { return m_store; }
     WebAudio& audio() { return m_audio; }
+    Device& device() { return m_device; }
     AssetFolder& assets() { return m_assets; }
     Application& application() { return m_application; }
     const FrameCost& frameCost() const { return m_cost; }

@@ -52,41 +52,63 @@ EMSCRIPTEN_KEEPALIVE void stash_web_languages_changed() {
     pushEvent(event);
 }
 
+// What the game takes the browser's preferred language for: 0 another, 1
+// Korean, 2 Japanese.
+EMSCRIPTEN_KEEPALIVE int stash_web_language() {
+    if (!g_game) return 0;
+    switch (g_game->device().language()) {
+    case Language::Korean:
+        return 1;
+    case Language::Japanese:
+        return 2;
+    case Language::Other:
+        break;
+    }
+    return 0;
+}
+
 // Figures for the benchmark: the mean and the longest cost of a displayed
 // frame that ran game logic, in milliseconds, since the last reset.
 EMSCRIPTEN_KEEPALIVE double stash_web_frame_cost_mean() {
+    if (!g_game) return 0;
     const WebGame::FrameCost& cost = g_game->frameCost();
     return cost.frames > 0 ? cost.totalMs / cost.frames : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE double stash_web_frame_cost_longest() {
+    if (!g_game) return 0;
     return g_game->frameCost().longestMs;
 }
 
 EMSCRIPTEN_KEEPALIVE int stash_web_frames_measured() {
+    if (!g_game) return 0;
     return g_game->frameCost().frames;
 }
 
 // Logic frames run since the start.
 EMSCRIPTEN_KEEPALIVE double stash_web_logic_frames() {
+    if (!g_game) return 0;
     return double(g_game->director().framesRun());
 }
 
 EMSCRIPTEN_KEEPALIVE void stash_web_frame_cost_reset() {
-    g_game->resetFrameCost();
+    if (g_game) g_game->resetFrameCost();
 }
 
 // What the sound engine holds: sounds ready to play, files that failed, and
 // whether the wanted music has been handed to the mixer.
 EMSCRIPTEN_KEEPALIVE int stash_web_sounds_ready() {
+    if (!g_game) return 0;
     return g_game->audio().readyCount();
 }
 
 EMSCRIPTEN_KEEPALIVE int stash_web_sounds_failed() {
+    if (!g_game) return 0;
     return g_game->audio().failedCount();
 }
 
 EMSCRIPTEN_KEEPALIVE int stash_web_music_started() {
+    if (!g_game) return 0;
     return g_game->audio().musicStarted() ? 1 : 0;
 }
 

@@ -113,6 +113,32 @@ describe('the browser game', () => {
         stashPlayTrace(script('landscape_taps.play')));
     });
 
+  test('the pictures follow the browser\'s preferred language, read again when it changes, unless ?lang says',
+    { timeout: kTestMs }, async () => {
+      const kOther = 0, kKorean = 1, kJapanese = 2;
+      const { page } = await newPage(session, {
+        beforeLoad: () => {
+          window.preferredLanguages = ['ja-JP', 'en-US'];
+          Object.defineProperty(navigator, 'languages', { configurable: true, get: () => window.preferredLanguages });
+          Object.defineProperty(navigator, 'language', { configurable: true, get: () => window.preferredLanguages[0] });
+        },
+      });
+      const language = () => evaluate(page, () => Module._stash_web_language());
+      await page.goto(session.url);
+      await waitInPage(page, () => window.stashFirstFrameAt !== undefined, 60000);
+      assert.equal(await language(), kJapanese);
+      for (const [preferred, expected] of [[['ko-KR', 'en'], kKorean], [['zh-CN', 'ko'], kOther]]) {
+        await evaluate(page, (languages) => {
+          window.preferredLanguages = languages;
+          dispatchEvent(new Event('languagechange'));
+        }, preferred);
+        await waitInPage(page, (wanted) => Module._stash_web_language() === wanted, 5000, expected);
+      }
+      await page.goto(`${session.url}?lang=ko`);
+      await waitInPage(page, () => window.stashFirstFrameAt !== undefined, 60000);
+      assert.equal(await language(), kKorean);
+    });
+
   test('without localStorage the game plays, keeps nothing past the page, and says so once',
     { timeout: kTestMs }, async () => {
       const { page, logs } = await newPage(session, {

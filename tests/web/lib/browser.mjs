@@ -78,10 +78,10 @@ export async function evaluate(page, fn, ...args) {
   return result.value;
 }
 
-// Polls fn in the page until it answers true.
-export async function waitInPage(page, fn, timeoutMs = 5000) {
+// Polls fn(...args) in the page until it answers true.
+export async function waitInPage(page, fn, timeoutMs = 5000, ...args) {
   const deadline = Date.now() + timeoutMs;
-  while (!(await evaluate(page, fn))) {
+  while (!(await evaluate(page, fn, ...args))) {
     if (Date.now() > deadline) throw new Error(`the page never answered true to ${fn}`);
     await new Promise((resolve) => setTimeout(resolve, 20));
   }

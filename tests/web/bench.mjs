@@ -15,14 +15,20 @@ import { evaluate, newPage, startBrowser, waitInPage } from './lib/browser.mjs';
 import { clientPoint } from './lib/script.mjs';
 
 const kRuns = Number(process.argv[2] || 3);
+// A phone held upright and a desktop window, in CSS pixels.
+const kWindows = [
+  { name: 'phone 390x844 at 3x', viewport: { width: 390, height: 844, deviceScaleFactor: 3 } },
+  { name: 'desktop 1280x720', viewport: { width: 1280, height: 720, deviceScaleFactor: 1 } },
+];
 const kSampleMs = 5000;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
 
-async function measure(session) {
+async function measure(session, viewport) {
   const { page } = await newPage(session, {
+    viewport,
     // A returning player, sound on: the logo leads to the title, not the story.
     beforeLoad: () => {
       for (const [key, value] of [['storycnt', 1], ['mystage', 25], ['backgroundsoundonoff', 1], ['effectsoundonoff', 1]])
@@ -78,8 +84,10 @@ async function measure(session) {
 
 const session = await startBrowser();
 try {
+  for (const { name, viewport } of kWindows) {
+  console.log(name);
   const runs = [];
-  for (let i = 0; i < kRuns; ++i) runs.push(await measure(session));
+  for (let i = 0; i < kRuns; ++i) runs.push(await measure(session, viewport));
   for (const [i, run] of runs.entries())
     console.log(`run ${i + 1}: first frame after ${run.firstFrameMs.toFixed(0)} ms, ${kib(run.firstFrameBytes)} before it, ` +
       `${kib(run.totalBytes)} in all; grid frame ${run.mean.toFixed(2)} ms mean, ${run.longest.toFixed(2)} ms longest, ` +
@@ -89,6 +97,7 @@ try {
     `with every sound; first frame ${pick('firstFrameMs').toFixed(0)} ms; stage grid ${pick('mean').toFixed(2)} ms ` +
     `per frame (longest ${pick('longest').toFixed(2)} ms), ${pick('displayedPerSecond').toFixed(1)} drawn and ` +
     `${pick('logicPerSecond').toFixed(1)} logic frames/s`);
+  }
 } finally {
   await session.stop();
 }

@@ -12,7 +12,7 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { evaluate, newPage, openTestMode, settledTrace, startBrowser, testModeReady, waitInPage } from './lib/browser.mjs';
-import { playScript, readScript } from './lib/script.mjs';
+import { canvasFit, clientPoint, playScript, readScript } from './lib/script.mjs';
 import { stashPlayTrace } from './lib/stashPlay.mjs';
 
 const kScripts = path.join(path.dirname(fileURLToPath(import.meta.url)), 'scripts');
@@ -33,6 +33,32 @@ function audioState(page) {
 
 function soundCounts(page) {
   return evaluate(page, () => ({ ready: Module._stash_web_sounds_ready(), failed: Module._stash_web_sounds_failed() }));
+}
+
+// The normal page, for a returning player with the sound on: the logo leads
+// to the title.
+async function openAsReturningPlayer(session, beforeLoad) {
+  const opened = await newPage(session, {
+    beforeLoad: () => {
+      for (const [key, value] of [['storycnt', 1], ['mystage', 1], ['backgroundsoundonoff', 1], ['effectsoundonoff', 1]])
+        localStorage.setItem(`stash.${key}`, String(value));
+    },
+  });
+  if (beforeLoad) await opened.page.evaluateOnNewDocument(beforeLoad);
+  await opened.page.goto(session.url);
+  await waitInPage(opened.page, () => window.stashFirstFrameAt !== undefined, 60000);
+  return opened;
+}
+
+// In real time: waits until the game has run this many more logic frames.
+async function framesPass(page, count) {
+  const from = await evaluate(page, () => Module._stash_web_logic_frames());
+  await waitInPage(page, (until) => Module._stash_web_logic_frames() >= until, 30000, from + count);
+}
+
+async function clickDesign(page, x, y) {
+  const point = clientPoint(await canvasFit(page), x, y);
+  await page.mouse.click(point.x, point.y);
 }
 
 async function noticesOf(page) {
@@ -138,6 +164,29 @@ describe('the browser game', () => {
       await waitInPage(page, () => window.stashFirstFrameAt !== undefined, 60000);
       assert.equal(await language(), kKorean);
     });
+
+  test('an outside page opens in a new tab, and the game stays', { timeout: kTestMs }, async () => {
+    // Recorded rather than opened: the test machine reaches no outside address.
+    const { page: game } = await openAsReturningPlayer(session, () => {
+      window.openedPages = [];
+      window.open = (address, target) => {
+        window.openedPages.push({ address, target });
+        return null;
+      };
+    });
+    await framesPass(game, 175);  // the logo, then the title's start button rising
+    await clickDesign(game, 320, 140);
+    await framesPass(game, 60);  // the title's fade-out, the grid's fade-in
+    await clickDesign(game, 440, 993);  // the settings button
+    await framesPass(game, 5);
+    await clickDesign(game, 320, 560);  // the store page button
+    await framesPass(game, 5);
+    const opened = await evaluate(game, () => window.openedPages);
+    assert.equal(opened.length, 1);
+    assert.match(opened[0].address, /^https?:\/\//);
+    assert.equal(opened[0].target, '_blank');
+    assert.equal(new URL(game.url()).pathname, '/');
+  });
 
   test('without localStorage the game plays, keeps nothing past the page, and says so once',
     { timeout: kTestMs }, async () => {

@@ -49,7 +49,7 @@ export async function startBrowser() {
 export async function newPage(session, { viewport = kPortrait, beforeLoad } = {}) {
   const context = await session.browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport({ ...viewport, deviceScaleFactor: 1, hasTouch: true });
+  await page.setViewport({ deviceScaleFactor: 1, ...viewport, hasTouch: true });
   const logs = { trace: [], other: [], errors: [] };
   page.on('console', (message) => {
     const text = message.text();

@@ -51,7 +51,7 @@ export function readScript(file) {
 
 // Where the design area lies in the canvas, as src/web/CanvasMapping.cpp
 // computes it, in the page's CSS pixels.
-async function canvasFit(page) {
+export async function canvasFit(page) {
   const rect = await evaluate(page, () => {
     const r = document.getElementById('canvas').getBoundingClientRect();
     return { left: r.left, top: r.top, width: r.width, height: r.height };

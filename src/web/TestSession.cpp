@@ -65,7 +65,7 @@ int TestSession::read(const std::string& key) {
 
 bool TestSession::ended() {
     m_game.handleEvents();
-    return m_game.director().hasEnded();
+    return m_game.finishIfEnded();
 }
 
 void TestSession::setLanguage(const std::string& code) {

@@ -116,13 +116,12 @@ void WebGame::tick() {
     const double start = emscripten_get_now();
     handleEvents();
     m_audio.decodeArrived();
-    if (m_director.hasEnded()) return finish();
-    if (m_background) return;
+    if (finishIfEnded() || m_background) return;
 
     const int due = m_clock.framesDue(now());
     for (int i = 0; i < due && !m_director.hasEnded(); ++i)
         m_director.runFrame();
-    if (m_director.hasEnded()) return finish();
+    if (finishIfEnded()) return;
     if (due > 0 || m_redraw) draw();
     if (due > 0) {
         const double spent = emscripten_get_now() - start;
@@ -221,9 +220,11 @@ void WebGame::enterForeground() {
     m_redraw = true;
 }
 
-void WebGame::finish() {
-    if (m_finished) return;
+bool WebGame::finishIfEnded() {
+    if (!m_director.hasEnded()) return false;
+    if (m_finished) return true;
     m_finished = true;
     emscripten_cancel_main_loop();
     page::gameEnded();
+    return true;
 }

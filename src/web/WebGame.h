@@ -69,6 +69,9 @@ public:
     void tick();
     void handleEvents();
     void draw();
+    // Once the quit popup has ended the game: stops the loop and lets the
+    // page say so, the first time. True when the game has ended.
+    bool finishIfEnded();
 
     Director& director() { return m_director; }
     // The store itself; the test mode reports on top of it.
@@ -94,7 +97,6 @@ private:
     bool holds(const PointerEvent& event) const;
     void enterBackground();
     void enterForeground();
-    void finish();
 
     SdlLibrary m_sdl;
     AssetFolder m_assets;

@@ -124,6 +124,15 @@ describe('the browser game', () => {
     assert.deepEqual(await playInBrowser(page, logs, 'back_on_title.play'), stashPlayTrace(script('back_on_title.play')));
   });
 
+  test('the quit popup\'s quit button ends the game and the page says so', { timeout: kTestMs }, async () => {
+    const { page, logs } = await newPage(session);
+    await openTestMode(session, page);
+    const trace = await playInBrowser(page, logs, 'quit_from_title.play');
+    assert.deepEqual(trace, stashPlayTrace(script('quit_from_title.play')));
+    assert.match(trace.at(-1), / quit$/);
+    assert.match(await evaluate(page, () => document.getElementById('status').textContent), /game has ended/);
+  });
+
   test('a hidden page runs no frames and goes on from the same frame when shown', { timeout: kTestMs }, async () => {
     const { page, logs } = await newPage(session);
     await openTestMode(session, page);
@@ -187,6 +196,26 @@ describe('the browser game', () => {
     assert.equal(opened[0].target, '_blank');
     assert.equal(new URL(game.url()).pathname, '/');
   });
+
+  test('a browser without WebAssembly or without a canvas to draw on gets a clear message', { timeout: kTestMs },
+    async () => {
+      const cases = [
+        { without: () => { delete window.WebAssembly; }, message: /it has no WebAssembly/ },
+        { without: () => { HTMLCanvasElement.prototype.getContext = () => null; }, message: /cannot draw on a canvas/ },
+      ];
+      for (const { without, message } of cases) {
+        const { page, logs } = await newPage(session, { beforeLoad: without });
+        await page.goto(session.url);
+        const status = await evaluate(page, () => {
+          const element = document.getElementById('status');
+          return { text: element.textContent, shown: !element.hidden, program: !!document.querySelector('script[src]') };
+        });
+        assert.match(status.text, message);
+        assert.ok(status.shown);
+        assert.equal(status.program, false, 'the program is not even loaded');
+        assert.deepEqual(logs.errors, []);
+      }
+    });
 
   test('without localStorage the game plays, keeps nothing past the page, and says so once',
     { timeout: kTestMs }, async () => {

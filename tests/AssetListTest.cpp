@@ -4,6 +4,7 @@
 #include "stages/ChaseWalls.h"
 #include "stages/LadderRungs.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TapPoints.h"
 #include "tools/assetgen/AssetList.h"
 #include "tools/assetgen/Painter.h"
 #include "tools/assetgen/Png.h"
@@ -19,6 +20,8 @@
 #include <sstream>
 
 namespace {
+
+using namespace tap;
 
 const AssetList& checkedInList() {
     static const AssetList list = [] {
@@ -76,10 +79,8 @@ private:
     PlatformInstallation m_installation{m_services};
 };
 
-constexpr Point kStartButton{320, 140};
 constexpr Point kStoryButton{190, 990};
 constexpr Point kSettingsButton{440, 990};
-constexpr Point kMenuButton{580, 996};
 
 Point stageButton(int stage) {
     return {80.0f + 120 * ((stage - 1) % 5), 750.0f - 100 * ((stage - 1) / 5)};
@@ -345,10 +346,11 @@ TEST(AssetList, ReadsGoodLinesAndExplainsBadOnes) {
         "popup/menucover1.png 450x500 boxes 14,278,194,110 1,2,3,4\n"
         "Intro/mousebackground2.png 640x1136 maze stage10\n"
         "Sound/hit.mp3 effect\n"
-        "Sound/backending.mp3 tune\n");
+        "Sound/backending.mp3 tune\n"
+        "Stage/minus47.png 200x100 safecode\n");
     AssetList list = parseAssetList(good);
     EXPECT_TRUE(list.errors.empty());
-    ASSERT_EQ(list.entries.size(), 6u);
+    ASSERT_EQ(list.entries.size(), 7u);
     EXPECT_EQ(list.entries[0].width, 74);
     EXPECT_EQ(list.entries[1].ladder, 3);
     ASSERT_EQ(list.entries[2].boxes.size(), 2u);
@@ -356,6 +358,7 @@ TEST(AssetList, ReadsGoodLinesAndExplainsBadOnes) {
     EXPECT_EQ(list.entries[3].maze, 10);
     EXPECT_EQ(list.entries[5].kind, AssetEntry::Kind::Tune);
     EXPECT_EQ(list.entries[5].line, 8);
+    EXPECT_EQ(list.entries[6].drawing, AssetEntry::Drawing::SafeCode);
 
     struct Bad {
         const char* line;

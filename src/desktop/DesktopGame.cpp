@@ -5,8 +5,11 @@
 #include "platform/sdl/ViewMapping.h"
 
 #include <SDL2/SDL.h>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -54,6 +57,15 @@ std::uint64_t now() {
     return SDL_GetPerformanceCounter();
 }
 
+// SDL turns SIGINT and SIGTERM into a close of the window; a hang-up (the
+// terminal that started the game going away) ends it the same clean way, so
+// the saved game is closed properly.
+volatile std::sig_atomic_t g_hungUp = 0;
+
+void noteHangUp(int) {
+    g_hungUp = 1;
+}
+
 }  // namespace
 
 SdlSession::SdlSession() {
@@ -80,10 +92,21 @@ SdlSession::SdlSession() {
     }
     // Without sound the game still runs; the sound engine says so once.
     SDL_InitSubSystem(SDL_INIT_AUDIO);
+    g_hungUp = 0;
+    struct sigaction hangUp {};
+    hangUp.sa_handler = noteHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, &m_previousHangUp);
+    m_handlesHangUp = true;
 }
 
 SdlSession::~SdlSession() {
+    if (m_handlesHangUp) sigaction(SIGHUP, &m_previousHangUp, nullptr);
     SDL_Quit();
+}
+
+bool SdlSession::hungUp() const {
+    return g_hungUp != 0;
 }
 
 std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, std::string& error) {
@@ -99,13 +122,17 @@ std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, st
     }
     auto store = openStore(options, error);
     if (!store) return nullptr;
+    std::unique_ptr<FrameLog> frameLog;
+    if (!options.frameLog.empty() && !(frameLog = FrameLog::open(options.frameLog, error))) return nullptr;
     std::unique_ptr<DesktopGame> game(new DesktopGame(std::move(session), options, std::move(store)));
+    game->m_frameLog = std::move(frameLog);
     if (!game->openWindow(error)) return nullptr;
     game->m_application.applicationDidFinishLaunching();
     // The first screen's pictures decode while the window opens, not in
     // its first frame.
     if (const Scene* first = game->m_director.runningScene()) game->m_drawing->warm(*first);
-    game->draw();
+    PassTimes first;
+    game->draw(first);
     game->m_clock.restart(now());
     return game;
 }
@@ -121,6 +148,7 @@ DesktopGame::DesktopGame(std::unique_ptr<SdlSession> session, const DesktopOptio
 DesktopGame::~DesktopGame() {
     // Screens go while the services they were built with are still there.
     m_director.releaseScenes();
+    m_assets.setPictureListener(nullptr);
     m_drawing.reset();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
@@ -136,6 +164,8 @@ bool DesktopGame::openWindow(std::string& error) {
         error = std::string("cannot open the game's window: ") + SDL_GetError();
         return false;
     }
+    const WindowSize smallest = smallestWindowSize();
+    SDL_SetWindowMinimumSize(m_window, smallest.width, smallest.height);
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool softwareAsked = asked && std::string(asked) == "software";
     if (!softwareAsked) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
@@ -154,6 +184,7 @@ bool DesktopGame::openWindow(std::string& error) {
     SDL_RenderSetLogicalSize(m_renderer, int(kDesignSize.width), int(kDesignSize.height));
     m_drawing = std::make_unique<SdlRenderer>(m_renderer, m_assets);
     m_drawing->setSmoothScaling(accelerated);
+    m_assets.setPictureListener([this](const std::string& file) { m_drawing->decodeAhead(file); });
     return true;
 }
 
@@ -164,39 +195,75 @@ int DesktopGame::run() {
 }
 
 bool DesktopGame::update() {
+    const std::uint64_t start = now();
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handle(event);
     m_audio.collectLoads();
+    if (m_session->hungUp()) m_quit = true;
     if (m_quit || m_director.hasEnded()) return false;
-    if (m_background) return true;
 
-    const int due = m_clock.framesDue(now());
-    for (int i = 0; i < due && !m_director.hasEnded(); ++i)
-        m_director.runFrame();
-    if (m_director.hasEnded()) return false;
-    if (due > 0 || m_redraw) draw();
+    int due = 0;
+    if (!m_background) {
+        due = m_clock.framesDue(now());
+        for (int i = 0; i < due && !m_director.hasEnded(); ++i)
+            m_director.runFrame();
+        if (m_director.hasEnded()) return false;
+    }
+    PassTimes times;
+    times.logicUs = microseconds(now() - start);
+    // A frame that changed nothing on display leaves the last picture up; a
+    // change by input shows with the next frame, so the window is drawn at
+    // most once a frame.
+    const bool changed = Node::displayChanges() != m_drawnChanges;
+    if (!m_background && ((due > 0 && changed) || m_redraw)) draw(times);
+    times.frame = m_director.framesRun();
+    if (m_frameLog) m_frameLog->pass(times);
+    m_lastPass = times;
     return true;
 }
 
-void DesktopGame::draw() {
+void DesktopGame::draw(PassTimes& times) {
+    const std::uint64_t start = now();
     m_redraw = false;
+    m_drawnChanges = Node::displayChanges();
     if (const Scene* running = m_director.runningScene()) m_drawing->drawFrame(*running);
+    // The renderer queues its work; flushing here puts the painting in the
+    // drawing's time rather than the present's.
+    SDL_RenderFlush(m_renderer);
+    const std::uint64_t drawn = now();
     SDL_RenderPresent(m_renderer);
+    times.drawUs = microseconds(drawn - start);
+    times.presentUs = microseconds(now() - drawn);
+    times.drawn = true;
+}
+
+std::uint64_t DesktopGame::microseconds(std::uint64_t ticks) const {
+    return ticks * 1000000 / m_clock.ticksPerSecond();
 }
 
 void DesktopGame::waitForNextFrame() {
-    int ms = kBackgroundWaitMs;
-    if (!m_background) {
-        const std::uint64_t current = now(), due = m_clock.nextDue();
-        if (current >= due) return;
-        ms = int((due - current) * 1000 / m_clock.ticksPerSecond());
-    }
-    // Under a millisecond the loop comes straight back to meet the frame.
-    // An event that ends the wait is handled at once; merely peeking would
-    // leave SDL's end-of-poll marker in the queue ahead of later events.
     SDL_Event event;
-    if (ms > 0 && SDL_WaitEventTimeout(&event, ms)) handle(event);
+    if (m_background) {
+        if (SDL_WaitEventTimeout(&event, kBackgroundWaitMs)) handle(event);
+        return;
+    }
+    // SDL waits in whole milliseconds and may wake one early or late, so it
+    // waits for all but the last one and a sleep to the frame's exact tick
+    // does the rest: no polling. An event that ends the wait is handled at
+    // once; merely peeking would leave SDL's end-of-poll marker in the queue
+    // ahead of later events.
+    const std::uint64_t due = m_clock.nextDue();
+    std::uint64_t current = now();
+    if (current >= due) return;
+    const int ms = int((due - current) * 1000 / m_clock.ticksPerSecond()) - 1;
+    if (ms > 0 && SDL_WaitEventTimeout(&event, ms)) {
+        handle(event);
+        return;
+    }
+    current = now();
+    if (current < due)
+        std::this_thread::sleep_for(std::chrono::nanoseconds((due - current) * 1000000000 / m_clock.ticksPerSecond()));
 }
 
 void DesktopGame::handle(const SDL_Event& event) {

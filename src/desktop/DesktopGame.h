@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/FrameClock.h"
+#include "desktop/FrameLog.h"
 #include "platform/AssetFolder.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
@@ -10,6 +11,7 @@
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sqlite/SqliteStore.h"
 
+#include <csignal>
 #include <memory>
 #include <string>
 
@@ -27,9 +29,13 @@ public:
     SdlSession& operator=(const SdlSession&) = delete;
     // Empty when there is a display to open a window on, else why not.
     const std::string& problem() const { return m_problem; }
+    // A hang-up signal came in: the game should end as if closed.
+    bool hungUp() const;
 
 private:
     std::string m_problem;
+    struct sigaction m_previousHangUp {};
+    bool m_handlesHangUp = false;
 };
 
 // The game in a desktop window: the window and its renderer, the mouse as
@@ -47,7 +53,8 @@ public:
     // Until the window closes or the game quits.
     int run();
     // One pass of the loop: the waiting events, the frames that are due and
-    // a drawing if anything ran. False once the game is over.
+    // a drawing if they changed what is on display (or the window needs
+    // one). False once the game is over.
     bool update();
     // Sleeps until the next frame is due, or until an event comes in.
     void waitForNextFrame();
@@ -59,6 +66,8 @@ public:
     SDL_Window* window() const { return m_window; }
     SDL_Renderer* renderer() const { return m_renderer; }
     bool inBackground() const { return m_background; }
+    // What the last pass of the loop cost (what --frame-log writes).
+    const PassTimes& lastPass() const { return m_lastPass; }
 
 private:
     DesktopGame(std::unique_ptr<SdlSession> session, const DesktopOptions& options, std::unique_ptr<SqliteStore> store);
@@ -66,7 +75,9 @@ private:
     void enterBackground();
     void enterForeground();
     void toggleFullscreen();
-    void draw();
+    // Draws and presents the running screen, noting what each step cost.
+    void draw(PassTimes& times);
+    std::uint64_t microseconds(std::uint64_t ticks) const;
 
     std::unique_ptr<SdlSession> m_session;
     AssetFolder m_assets;
@@ -82,8 +93,11 @@ private:
     std::unique_ptr<SdlRenderer> m_drawing;
     Application m_application;
     FrameClock m_clock;
+    std::unique_ptr<FrameLog> m_frameLog;
+    PassTimes m_lastPass;
     bool m_background = false;
     bool m_quit = false;
     bool m_redraw = true;
+    std::uint64_t m_drawnChanges = 0;
     bool m_touchHeld = false;
 };

@@ -3,10 +3,11 @@
 #include "platform/sdl/SdlDevice.h"
 
 const char* const kDesktopUsage =
-    "usage: stash [--assets DIR] [--data DIR] [--lang CODE] [--help]\n"
+    "usage: stash [--assets DIR] [--data DIR] [--lang CODE] [--frame-log FILE] [--help]\n"
     "  --assets DIR  the folder with the game's pictures and sounds\n"
     "  --data DIR    keep the saved game in DIR instead of the user's data folder\n"
     "  --lang CODE   show the pictures of this language (ko, ja; anything else: the default)\n"
+    "  --frame-log FILE  write one line per loop pass: FRAME LOGIC_US DRAW_US PRESENT_US DRAWN\n"
     "  keys: F11 full screen, Escape or Backspace back\n";
 
 ParsedOptions parseDesktopOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultAssets) {
@@ -18,7 +19,7 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args, const st
             parsed.help = true;
             continue;
         }
-        if (arg != "--assets" && arg != "--data" && arg != "--lang") {
+        if (arg != "--assets" && arg != "--data" && arg != "--lang" && arg != "--frame-log") {
             parsed.error = "unknown argument " + arg;
             return parsed;
         }
@@ -30,6 +31,7 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args, const st
         if (arg == "--assets") parsed.options.assets = value;
         if (arg == "--data") parsed.options.dataFolder = value;
         if (arg == "--lang") parsed.options.language = languageOfCode(value);
+        if (arg == "--frame-log") parsed.options.frameLog = value;
     }
     return parsed;
 }

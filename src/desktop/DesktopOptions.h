@@ -12,6 +12,7 @@ struct DesktopOptions {
     std::filesystem::path assets;
     std::filesystem::path dataFolder;  // empty: the user's data folder
     std::optional<Language> language;  // empty: the system's preferred language
+    std::filesystem::path frameLog;    // empty: no frame log
 };
 
 struct ParsedOptions {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 AssetFolder::AssetFolder(std::filesystem::path root) : m_root(std::move(root)) {}
 
@@ -15,7 +16,20 @@ std::filesystem::path AssetFolder::pathOf(const std::string& file) const {
 Size AssetFolder::sizeOf(const std::string& file) {
     if (auto it = m_sizes.find(file); it != m_sizes.end()) return it->second;
     Size size{};
-    if (!readPngSize(pathOf(file), size)) warnOnce(file, "cannot be read as a picture");
+    switch (readPictureHeader(pathOf(file), size)) {
+    case PictureHeader::Readable:
+        if (m_listener) m_listener(file);
+        break;
+    case PictureHeader::NotAPng:
+        warnOnce(file, "cannot be read as a picture");
+        break;
+    case PictureHeader::TooLarge:
+        warnOnce(file, "claims " + std::to_string(std::uint32_t(size.width)) + " x " +
+                           std::to_string(std::uint32_t(size.height)) + " pixels, more than a picture may have (" +
+                           std::to_string(kLargestPictureSide) + " a side); it is not decoded");
+        size = {};
+        break;
+    }
     m_sizes.emplace(file, size);
     return size;
 }
@@ -25,19 +39,27 @@ void AssetFolder::warnOnce(const std::string& file, const std::string& problem) 
     std::fprintf(stderr, "stash: warning: %s %s\n", pathOf(file).string().c_str(), problem.c_str());
 }
 
-bool readPngSize(const std::filesystem::path& path, Size& size) {
+PictureHeader readPictureHeader(const std::filesystem::path& path, Size& size) {
     std::ifstream in(path, std::ios::binary);
     std::array<unsigned char, 24> header{};
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return PictureHeader::NotAPng;
     static constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!std::equal(signature.begin(), signature.end(), header.begin())) return false;
-    if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') return false;
+    if (!std::equal(signature.begin(), signature.end(), header.begin())) return PictureHeader::NotAPng;
+    if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') return PictureHeader::NotAPng;
     auto be32 = [&](int at) {
         return (std::uint32_t(header[at]) << 24) | (std::uint32_t(header[at + 1]) << 16) |
                (std::uint32_t(header[at + 2]) << 8) | std::uint32_t(header[at + 3]);
     };
     std::uint32_t width = be32(16), height = be32(20);
-    if (width == 0 || height == 0 || width > 16384 || height > 16384) return false;
+    if (width == 0 || height == 0) return PictureHeader::NotAPng;
     size = {float(width), float(height)};
+    return width > kLargestPictureSide || height > kLargestPictureSide ? PictureHeader::TooLarge
+                                                                       : PictureHeader::Readable;
+}
+
+bool readPngSize(const std::filesystem::path& path, Size& size) {
+    Size read{};
+    if (readPictureHeader(path, read) != PictureHeader::Readable) return false;
+    size = read;
     return true;
 }

@@ -2,13 +2,16 @@
 
 #include "platform/Pictures.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <unordered_map>
 
 // The game's picture and sound files, named by paths relative to one folder.
-// Picture sizes come from the PNG header alone, so no decoder is needed.
+// Picture sizes come from the PNG header alone, so no decoder is needed; a
+// picture whose header is refused has size 0 x 0 and must not be decoded.
 class AssetFolder final : public Pictures {
 public:
     explicit AssetFolder(std::filesystem::path root);
@@ -18,12 +21,26 @@ public:
     Size sizeOf(const std::string& file) override;
     // Prints one warning per file and kind of trouble, however often it is asked.
     void warnOnce(const std::string& file, const std::string& problem);
+    // Told of each picture the first time it is named (a sprite made with
+    // it) and found sound, before it is ever drawn.
+    void setPictureListener(std::function<void(const std::string&)> listener) { m_listener = std::move(listener); }
 
 private:
     std::filesystem::path m_root;
     std::unordered_map<std::string, Size> m_sizes;
     std::set<std::string> m_warned;
+    std::function<void(const std::string&)> m_listener;
 };
 
-// The width and height in a PNG file's header, or nothing if it is not a PNG.
+// Far more than any picture of the game (the largest fills the 640 x 1136
+// design area), and still little enough to decode anywhere: a header that
+// claims more is refused before any decoding.
+inline constexpr std::uint32_t kLargestPictureSide = 4096;
+
+enum class PictureHeader { Readable, NotAPng, TooLarge };
+
+// The width and height in a PNG file's header. Readable only for a PNG whose
+// sides are 1 to kLargestPictureSide pixels; size is set for TooLarge too.
+PictureHeader readPictureHeader(const std::filesystem::path& path, Size& size);
+// The same, true only for Readable.
 bool readPngSize(const std::filesystem::path& path, Size& size);

@@ -21,6 +21,7 @@ void Director::releaseScenes() {
 void Director::runWithScene(std::unique_ptr<Scene> scene) {
     if (!scene || m_running) return;
     m_running = std::move(scene);
+    Node::noteDisplayChange();
     if (m_observer) m_observer->screenStarted(m_running->className());
 }
 
@@ -55,6 +56,7 @@ bool Director::runFrame() {
         m_touchClaimer = nullptr;
         std::unique_ptr<Scene> old = std::move(m_running);
         m_running = std::move(m_pending);
+        Node::noteDisplayChange();
         if (m_observer) m_observer->screenStarted(m_running->className());
         old.reset();
     }

@@ -4,11 +4,13 @@
 struct Point {
     float x = 0;
     float y = 0;
+    bool operator==(const Point&) const = default;
 };
 
 struct Size {
     float width = 0;
     float height = 0;
+    bool operator==(const Size&) const = default;
 };
 
 // A region of a picture file, in its pixels, origin at the picture's top left.
@@ -17,6 +19,7 @@ struct Rect {
     float y = 0;
     float width = 0;
     float height = 0;
+    bool operator==(const Rect&) const = default;
 };
 
 inline constexpr Size kDesignSize{640, 1136};

@@ -14,6 +14,7 @@ namespace {
 
 std::uint64_t g_nextArrival = 1;
 std::uint64_t g_nextScheduleOrder = 1;
+std::uint64_t g_displayChanges = 0;
 
 // Nodes taken off the display wait here until the dispatch that removed them
 // has returned, so a popup may remove itself inside its own handler.
@@ -32,15 +33,24 @@ DisplayObserver* displayObserver() {
 Node::Node() = default;
 Node::~Node() = default;
 
+std::uint64_t Node::displayChanges() {
+    return g_displayChanges;
+}
+
+void Node::noteDisplayChange() {
+    ++g_displayChanges;
+}
+
 void Node::setZ(int z) {
     if (z == m_z) return;
     m_z = z;
     m_arrival = g_nextArrival++;
     if (m_parent) m_parent->m_drawOrderStale = true;
+    noteDisplayChange();
 }
 
 void Node::setOpacity(int opacity) {
-    m_opacity = std::clamp(opacity, 0, 255);
+    change(m_opacity, std::clamp(opacity, 0, 255));
 }
 
 void Node::adoptChild(std::unique_ptr<Node> child, int z) {
@@ -51,6 +61,7 @@ void Node::adoptChild(std::unique_ptr<Node> child, int z) {
     raw->m_arrival = g_nextArrival++;
     m_children.push_back(std::move(child));
     m_drawOrderStale = true;
+    noteDisplayChange();
     if (raw->isGameClass())
         if (DisplayObserver* observer = displayObserver()) observer->popupAdded(raw->className(), z);
 }
@@ -64,6 +75,7 @@ void Node::removeFromParent() {
     siblings.erase(it);
     m_parent->m_drawOrderStale = true;
     m_parent = nullptr;
+    noteDisplayChange();
     if (isGameClass())
         if (DisplayObserver* observer = displayObserver()) observer->popupRemoved(className());
     removedNodes().push_back(std::move(self));

@@ -26,27 +26,27 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
-    void setPosition(float x, float y) { m_position = {x, y}; }
-    void setPosition(Point p) { m_position = p; }
+    void setPosition(float x, float y) { change(m_position, Point{x, y}); }
+    void setPosition(Point p) { change(m_position, p); }
     Point position() const { return m_position; }
-    void setAnchorPoint(float x, float y) { m_anchor = {x, y}; }
+    void setAnchorPoint(float x, float y) { change(m_anchor, Point{x, y}); }
     Point anchorPoint() const { return m_anchor; }
-    void setContentSize(Size size) { m_contentSize = size; }
+    void setContentSize(Size size) { change(m_contentSize, size); }
     Size contentSize() const { return m_contentSize; }
     // A new z also makes the node the last-added among equals, as re-adding would.
     void setZ(int z);
     int z() const { return m_z; }
-    void setVisible(bool visible) { m_visible = visible; }
+    void setVisible(bool visible) { change(m_visible, visible); }
     bool isVisible() const { return m_visible; }
     // 0..255, applies to this node only, not its children.
     void setOpacity(int opacity);
     int opacity() const { return m_opacity; }
-    void setScale(float scale) { m_scale = scale; }
+    void setScale(float scale) { change(m_scale, scale); }
     float scale() const { return m_scale; }
     // Degrees, positive turns clockwise on screen.
-    void setRotation(float degrees) { m_rotation = degrees; }
+    void setRotation(float degrees) { change(m_rotation, degrees); }
     float rotation() const { return m_rotation; }
-    void setFlippedX(bool flipped) { m_flippedX = flipped; }
+    void setFlippedX(bool flipped) { change(m_flippedX, flipped); }
     bool isFlippedX() const { return m_flippedX; }
 
     template <class T>
@@ -88,6 +88,21 @@ public:
     // Destroys the nodes removed so far; called by the director once a
     // dispatch or a frame step has returned.
     static void releaseRemovedNodes();
+
+    // Counts every change that can alter a drawing: a property that takes a
+    // new value, a picture, a child added or removed, a new screen. Whoever
+    // draws keeps the count of its last drawing; while it stays the same,
+    // drawing again would show the very same picture.
+    static std::uint64_t displayChanges();
+    static void noteDisplayChange();
+
+protected:
+    template <class T>
+    void change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        noteDisplayChange();
+    }
 
 private:
     void adoptChild(std::unique_ptr<Node> child, int z);

@@ -33,14 +33,14 @@ std::unique_ptr<Sprite> Sprite::create(const std::string& file, Rect region) {
 }
 
 void Sprite::setTexture(const std::string& file) {
-    m_file = file;
-    m_region.reset();
+    change(m_file, file);
+    change(m_region, std::optional<Rect>());
     setContentSize(pictureSize(file));
     setAnchorPoint(0.5f, 0.5f);
     setFlippedX(false);
 }
 
 void Sprite::setTextureRect(Rect region) {
-    m_region = region;
+    change(m_region, std::optional<Rect>(region));
     setContentSize({region.width, region.height});
 }

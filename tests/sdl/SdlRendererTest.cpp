@@ -1,6 +1,7 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "tests/sdl/SdlFixtures.h"
 
 #include <cstdio>
@@ -36,6 +37,17 @@ protected:
         sound.read(header.data(), header.size());
         header[19] = 30, header[23] = 30;
         std::ofstream(dir / "broken.png", std::ios::binary) << header << "not a picture";
+        // A sound picture whose header (with its checksum right) claims
+        // 40000 x 40000 pixels: decoding it would ask for 6 GiB.
+        std::ifstream whole(dir / "white.png", std::ios::binary);
+        std::string huge((std::istreambuf_iterator<char>(whole)), {});
+        auto put32 = [&](std::size_t at, Uint32 value) {
+            for (int i = 0; i < 4; ++i)
+                huge[at + i] = char(value >> (24 - 8 * i));
+        };
+        put32(16, 40000), put32(20, 40000);
+        put32(29, SDL_crc32(0, huge.data() + 12, 17));
+        std::ofstream(dir / "huge.png", std::ios::binary) << huge;
     }
     static void TearDownTestSuite() { delete s_folder; }
 
@@ -108,12 +120,67 @@ TEST_F(SdlRendererTest, SpriteLandsWhereItsAnchorScaleTurnAndMirrorPutIt) {
     }
 }
 
+TEST_F(SdlRendererTest, PictureFarLargerThanTheDesignAreaShowsItsVisiblePartInPlace) {
+    // The quarters at 40 times their size: 800 x 800 about the centre, so
+    // the picture runs past both sides; its quarters meet at the centre.
+    const std::vector<PlacementCase> cases{
+        {"scaled",
+         [](Sprite& s) { s.setScale(40); },
+         {{{315, 575}, kRed},
+          {{325, 575}, kGreen},
+          {{315, 560}, kBlue},
+          {{325, 560}, kWhite},
+          {{1, 960}, kRed},
+          {{638, 170}, kWhite},
+          {{320, 969}, kBlack},
+          {{320, 166}, kBlack}}},
+        {"scaled and mirrored",
+         [](Sprite& s) { s.setScale(40), s.setFlippedX(true); },
+         {{{315, 575}, kGreen}, {{325, 575}, kRed}, {{1, 170}, kWhite}, {{638, 960}, kRed}}},
+        {"scaled and turned a quarter: the red quarter goes top right",
+         [](Sprite& s) { s.setScale(40), s.setRotation(90); },
+         {{{325, 575}, kRed}, {{315, 575}, kBlue}, {{325, 560}, kGreen}, {{315, 560}, kWhite}, {{638, 960}, kRed}}},
+        {"scaled off the top: the bottom quarters show below the edge",
+         [](Sprite& s) { s.setPosition(320, 1136 + 300), s.setScale(40); },
+         {{{315, 1130}, kBlue}, {{325, 1130}, kWhite}, {{315, 1033}, kBlack}, {{325, 1039}, kWhite}}},
+        {"wholly outside", [](Sprite& s) { s.setPosition(-500, 568), s.setScale(10); }, {{{1, 568}, kBlack}}},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        Sprite* sprite = scene.addChild(Sprite::create("quarters.png"));
+        sprite->setPosition(320, 568);
+        c.arrange(*sprite);
+        expectColours(DrawnFrame(scene, m_platform.assets()), c.samples);
+    }
+}
+
 TEST_F(SdlRendererTest, OpacityBlendsOverWhatIsBeneath) {
     add(m_scene, "white.png", {100, 100})->setOpacity(128);
     add(m_scene, "white.png", {200, 100})->setOpacity(0);
+    // A picture with see-through pixels lets what is beneath show there,
+    // whole or turned; an opaque one covers it.
+    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            static_cast<Uint32*>(window->pixels)[y * window->pitch / 4 + x] =
+                SDL_MapRGBA(window->format, 255, 0, 0, x < 10 ? 255 : 0);
+    savePng(window, s_folder->path() / "window.png");
+    SDL_FreeSurface(window);
+    for (float y : {300.0f, 400.0f}) {
+        add(m_scene, "blue.png", {315, y})->setScale(2);
+        add(m_scene, "window.png", {310, y}, {0.5f, 0.5f}, 1)->setRotation(y == 400 ? 360 : 0);
+    }
+    add(m_scene, "white.png", {500, 300});
+    add(m_scene, "red.png", {500, 300}, {0.5f, 0.5f}, 1);
     DrawnFrame frame = draw();
     EXPECT_NEAR(frame.redAt(100, 100), 128, 1);
     EXPECT_EQ(frame.at(200, 100), kBlack);
+    EXPECT_EQ(frame.at(305, 300), kRed);
+    EXPECT_EQ(frame.at(315, 300), kBlue);
+    EXPECT_EQ(frame.at(315, 400), kBlue);
+    EXPECT_EQ(frame.at(500, 300), kRed);
+    EXPECT_EQ(frame.at(508, 300), kWhite);
 }
 
 TEST_F(SdlRendererTest, RegionShowsOnlyItsPartOfThePicture) {
@@ -222,6 +289,7 @@ TEST_F(SdlRendererTest, PictureThatCannotBeShownDrawsAPlaceholderAndWarnsOnce) {
     add(m_scene, "missing.png", {50, 50});
     add(m_scene, "missing.png", {150, 50});
     add(m_scene, "broken.png", {300, 300}, {0, 0});
+    add(m_scene, "huge.png", {500, 500});
     draw();
     DrawnFrame frame = draw();
     const std::string warnings = ::testing::internal::GetCapturedStderr();
@@ -234,15 +302,52 @@ TEST_F(SdlRendererTest, PictureThatCannotBeShownDrawsAPlaceholderAndWarnsOnce) {
     EXPECT_EQ(frame.at(301, 301), kPlaceholder);
     EXPECT_EQ(frame.at(328, 328), kPlaceholder);
     EXPECT_EQ(frame.at(331, 315), kBlack);
+    // A header claiming too many pixels is refused before any decoding.
+    EXPECT_EQ(frame.at(500, 500), kPlaceholder);
 
     std::istringstream lines(warnings);
-    int missing = 0, broken = 0;
+    int missing = 0, broken = 0, huge = 0;
     for (std::string line; std::getline(lines, line);) {
         missing += line.find("missing.png") != std::string::npos;
         broken += line.find("broken.png") != std::string::npos;
+        huge += line.find("huge.png claims 40000 x 40000 pixels") != std::string::npos;
     }
     EXPECT_EQ(missing, 1) << warnings;
     EXPECT_EQ(broken, 1) << warnings;
+    EXPECT_EQ(huge, 1) << warnings;
+}
+
+TEST_F(SdlRendererTest, PicturesDecodedAheadDrawAsTheOthersAndBrokenOnesStillWarnOnce) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, int(kDesignSize.width), int(kDesignSize.height), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ::testing::internal::CaptureStderr();
+    {
+        SdlRenderer drawing(renderer, m_platform.assets());
+        // Named ahead as the desktop does when a screen is built; the
+        // second is asked for before the thread can have got to it.
+        for (const char* file : {"quarters.png", "halves.png", "broken.png", "quarters.png"})
+            drawing.decodeAhead(file);
+        add(m_scene, "halves.png", {100, 100}, {0, 0});
+        add(m_scene, "quarters.png", {300, 300}, {0, 0});
+        add(m_scene, "broken.png", {500, 500}, {0, 0});
+        drawing.drawFrame(m_scene);
+        drawing.drawFrame(m_scene);
+        SDL_RenderPresent(renderer);
+    }
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    SDL_DestroyRenderer(renderer);
+    const std::filesystem::path png = s_folder->path() / "ahead.png";
+    savePng(surface, png);
+    SDL_FreeSurface(surface);
+    expectColours(DrawnFrame(png), {{{105, 105}, kRed},
+                                    {{135, 105}, kBlue},
+                                    {{305, 315}, kRed},
+                                    {{315, 305}, kWhite},
+                                    {{505, 505}, kPlaceholder}});
+    EXPECT_NE(warnings.find("broken.png cannot be decoded"), std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find("broken.png cannot be decoded"), warnings.rfind("broken.png cannot be decoded"))
+        << warnings;
 }
 
 TEST_F(SdlRendererTest, StashPlayShotWritesTheFrameAsPng) {

@@ -28,6 +28,26 @@ SDL_FPoint toScreen(Point design) {
     return {design.x, kDesignSize.height - design.y};
 }
 
+// The point of the node's own space that lands on this design point.
+Point toLocal(const Placement& frame, Point design) {
+    const float x = design.x - frame.anchor.x, y = design.y - frame.anchor.y;
+    const float c = std::cos(radians(frame.degrees));
+    const float s = std::sin(radians(frame.degrees));
+    return {frame.anchorOffset.x + (x * c - y * s) / frame.scale, frame.anchorOffset.y + (x * s + y * c) / frame.scale};
+}
+
+// The box of the node's own space that covers the whole design area.
+std::pair<Point, Point> designAreaInLocal(const Placement& frame) {
+    Point low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (Point corner : {Point{0, 0}, Point{kDesignSize.width, 0}, Point{0, kDesignSize.height},
+                         Point{kDesignSize.width, kDesignSize.height}}) {
+        const Point local = toLocal(frame, corner);
+        low = {std::min(low.x, local.x), std::min(low.y, local.y)};
+        high = {std::max(high.x, local.x), std::max(high.y, local.y)};
+    }
+    return {low, high};
+}
+
 }  // namespace
 
 Placement placeChild(const Placement& parent, const Node& child) {
@@ -57,8 +77,8 @@ Point toDesign(const Placement& frame, Point local) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetFolder& assets) : m_renderer(renderer), m_assets(assets) {}
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [file, texture] : m_textures)
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [file, picture] : m_pictures)
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
 }
 
 void SdlRenderer::drawFrame(const Node& root) {
@@ -69,7 +89,7 @@ void SdlRenderer::drawFrame(const Node& root) {
 
 void SdlRenderer::warm(const Node& root) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&root); sprite && !sprite->file().empty())
-        texture(sprite->file());
+        picture(sprite->file());
     for (const auto& child : root.children())
         warm(*child);
 }
@@ -89,8 +109,9 @@ void SdlRenderer::drawNode(const Node& node, const Placement& parentFrame) {
 void SdlRenderer::drawSprite(const Sprite& sprite, const Placement& frame) {
     if (sprite.file().empty() || sprite.opacity() == 0 || frame.scale == 0) return;
     const Size box = sprite.contentSize();
-    SDL_Texture* picture = texture(sprite.file());
-    if (!picture) {
+    const Picture& shown = picture(sprite.file());
+    SDL_Texture* texture = shown.texture;
+    if (!texture) {
         if (box.width > 0 && box.height > 0)
             drawPlaceholder(frame, {0, 0}, {box.width, box.height}, sprite.opacity());
         else
@@ -103,18 +124,40 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const Placement& frame) {
     // kept inside the picture so a region running past its edge is cut, not
     // stretched.
     int width = 0, height = 0;
-    SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     const Rect region = sprite.region().value_or(Rect{0, 0, float(width), float(height)});
-    const int left = std::clamp(int(std::lround(region.x)), 0, width);
-    const int top = std::clamp(int(std::lround(region.y)), 0, height);
-    const int right = std::clamp(int(std::lround(region.x + region.width)), left, width);
-    const int bottom = std::clamp(int(std::lround(region.y + region.height)), top, height);
+    int left = std::clamp(int(std::lround(region.x)), 0, width);
+    int top = std::clamp(int(std::lround(region.y)), 0, height);
+    int right = std::clamp(int(std::lround(region.x + region.width)), left, width);
+    int bottom = std::clamp(int(std::lround(region.y + region.height)), top, height);
     if (right == left || bottom == top || box.width <= 0 || box.height <= 0) return;
+
+    // Only the picture's pixels that can reach the design area are handed
+    // to SDL: its software renderer first stretches a copy that crosses the
+    // window's edge whole into a scratch picture the size of the target (at
+    // ten times the size, tens of megabytes a frame), and turns a turned or
+    // mirrored copy whole. Whole pixels are kept in their places, so what
+    // shows is what the whole copy would show, to SDL's rounding to whole
+    // window pixels.
+    const float pointsX = box.width / region.width, pointsY = box.height / region.height;
+    auto [visibleLow, visibleHigh] = designAreaInLocal(frame);
+    if (sprite.isFlippedX())
+        std::tie(visibleLow.x, visibleHigh.x) = std::pair(box.width - visibleHigh.x, box.width - visibleLow.x);
+    auto pixel = [](float at, auto round, int low, int high) {
+        return std::isfinite(at) ? std::clamp(int(round(at)), low, high) : (at < 0 ? low : high);
+    };
+    const auto floor = [](float v) { return std::floor(v); };
+    const auto ceil = [](float v) { return std::ceil(v); };
+    const int shownLeft = pixel(region.x + visibleLow.x / pointsX, floor, left, right);
+    const int shownRight = pixel(region.x + visibleHigh.x / pointsX, ceil, shownLeft, right);
+    const int shownTop = pixel(region.y + region.height - visibleHigh.y / pointsY, floor, top, bottom);
+    const int shownBottom = pixel(region.y + region.height - visibleLow.y / pointsY, ceil, shownTop, bottom);
+    if (shownRight == shownLeft || shownBottom == shownTop) return;
+    left = shownLeft, right = shownRight, top = shownTop, bottom = shownBottom;
     const SDL_Rect source{left, top, right - left, bottom - top};
 
     // The same part in the sprite's own space, where the whole region fills
     // the content box; mirroring turns the box around its middle.
-    const float pointsX = box.width / region.width, pointsY = box.height / region.height;
     float lowX = (left - region.x) * pointsX, highX = (right - region.x) * pointsX;
     const float lowY = (region.y + region.height - bottom) * pointsY;
     const float highY = (region.y + region.height - top) * pointsY;
@@ -126,17 +169,29 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const Placement& frame) {
     const float s = frame.scale;
     const SDL_FRect target{anchor.x + s * (lowX - frame.anchorOffset.x), anchor.y - s * (highY - frame.anchorOffset.y),
                            s * (highX - lowX), s * (highY - lowY)};
-    SDL_SetTextureScaleMode(picture, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_SetTextureAlphaMod(picture, Uint8(sprite.opacity()));
+    SDL_SetTextureScaleMode(texture, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureAlphaMod(texture, Uint8(sprite.opacity()));
     const SDL_RendererFlip flip = sprite.isFlippedX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-    if (frame.degrees == 0 && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(m_renderer, picture, &source, &target);
+    const bool plainCopy = frame.degrees == 0 && flip == SDL_FLIP_NONE;
+    if (plainCopy && shown.look.colour) {
+        const SDL_Color c = *shown.look.colour;
+        const int alpha = c.a * sprite.opacity() / 255;
+        SDL_SetRenderDrawBlendMode(m_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, Uint8(alpha));
+        SDL_RenderFillRectF(m_renderer, &target);
+        return;
+    }
+    // A turned copy has see-through corners even when its picture has none.
+    const bool cover = plainCopy && shown.look.opaque && sprite.opacity() == 255;
+    SDL_SetTextureBlendMode(texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (plainCopy) {
+        SDL_RenderCopyF(m_renderer, texture, &source, &target);
         return;
     }
     // SDL turns the picture about a point given relative to the target's
     // corner; that point is the anchor.
     const SDL_FPoint centre{anchor.x - target.x, anchor.y - target.y};
-    SDL_RenderCopyExF(m_renderer, picture, &source, &target, frame.degrees, &centre, flip);
+    SDL_RenderCopyExF(m_renderer, texture, &source, &target, frame.degrees, &centre, flip);
 }
 
 void SdlRenderer::drawPlaceholder(const Placement& frame, Point low, Point high, int opacity) {
@@ -151,19 +206,36 @@ void SdlRenderer::drawPlaceholder(const Placement& frame, Point low, Point high,
                        int(kTriangles.size()));
 }
 
-SDL_Texture* SdlRenderer::texture(const std::string& file) {
-    if (auto it = m_textures.find(file); it != m_textures.end()) return it->second;
-    SDL_Texture* texture = nullptr;
-    if (SDL_Surface* surface = IMG_Load(m_assets.pathOf(file).string().c_str())) {
-        texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-        SDL_FreeSurface(surface);
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    // A file whose size could not be read was reported when the sprite was
-    // made; only a picture that looked sound but would not decode is news.
+const SdlRenderer::Picture& SdlRenderer::picture(const std::string& file) {
+    if (auto it = m_pictures.find(file); it != m_pictures.end()) return it->second;
+    // A file whose header was refused (not a PNG, or claiming more pixels
+    // than a picture may have) is never handed to the decoder; it was
+    // reported when its size was asked. Only a picture that looked sound
+    // but would not decode is news.
+    Picture picture;
     const Size size = m_assets.sizeOf(file);
-    if (!texture && size.width > 0 && size.height > 0)
-        m_assets.warnOnce(file, std::string("cannot be decoded: ") + IMG_GetError());
-    m_textures.emplace(file, texture);
-    return texture;
+    if (size.width > 0 && size.height > 0) {
+        std::string error;
+        SDL_Surface* surface = nullptr;
+        if (m_decoder) {
+            surface = m_decoder->take(file, picture.look, error);
+        } else if ((surface = decodePicture(m_assets.pathOf(file)))) {
+            picture.look = lookAt(*surface);
+        } else {
+            error = IMG_GetError();
+        }
+        if (surface) {
+            picture.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+            SDL_FreeSurface(surface);
+            if (!picture.texture) error = SDL_GetError();
+        }
+        if (!picture.texture) m_assets.warnOnce(file, "cannot be decoded: " + error);
+    }
+    return m_pictures.emplace(file, picture).first->second;
+}
+
+void SdlRenderer::decodeAhead(const std::string& file) {
+    if (m_pictures.count(file)) return;
+    if (!m_decoder) m_decoder = std::make_unique<PictureDecoder>(m_assets);
+    m_decoder->request(file);
 }

@@ -2,11 +2,15 @@
 
 #include "platform/Geometry.h"
 #include "platform/Renderer.h"
+#include "platform/sdl/PictureDecoder.h"
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 class AssetFolder;
 class Node;
@@ -47,17 +51,24 @@ public:
     void warm(const Node& root);
     // Smooth scaling for the window, exact pixels for shots.
     void setSmoothScaling(bool smooth) { m_smooth = smooth; }
+    // Starts decoding a picture on a thread of its own, for the window: the
+    // pictures of a screen being built are ready when it is first drawn.
+    void decodeAhead(const std::string& file);
 
 private:
     void drawNode(const Node& node, const Placement& parentFrame);
     void drawSprite(const Sprite& sprite, const Placement& frame);
     // Fills a box of the node's own space with the placeholder colour.
     void drawPlaceholder(const Placement& frame, Point low, Point high, int opacity);
-    // Null when the picture cannot be decoded.
-    SDL_Texture* texture(const std::string& file);
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // null when the picture cannot be decoded
+        PictureLook look;
+    };
+    const Picture& picture(const std::string& file);
 
     SDL_Renderer* m_renderer;
     AssetFolder& m_assets;
     bool m_smooth = false;
-    std::unordered_map<std::string, SDL_Texture*> m_textures;
+    std::unordered_map<std::string, Picture> m_pictures;
+    std::unique_ptr<PictureDecoder> m_decoder;
 };

@@ -1,0 +1,24 @@
+#include "desktop/FrameLog.h"
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstring>
+
+std::unique_ptr<FrameLog> FrameLog::open(const std::filesystem::path& file, std::string& error) {
+    std::FILE* out = std::fopen(file.string().c_str(), "w");
+    if (!out) {
+        error = "cannot write the frame log " + file.string() + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    std::setvbuf(out, nullptr, _IOFBF, 1 << 16);
+    return std::unique_ptr<FrameLog>(new FrameLog(out));
+}
+
+FrameLog::~FrameLog() {
+    std::fclose(m_file);
+}
+
+void FrameLog::pass(const PassTimes& times) {
+    std::fprintf(m_file, "%ld %" PRIu64 " %" PRIu64 " %" PRIu64 " %d\n", times.frame, times.logicUs, times.drawUs,
+                 times.presentUs, times.drawn ? 1 : 0);
+}

@@ -14,6 +14,8 @@ TestSession* g_session = nullptr;
 }  // namespace
 
 TestSession::TestSession(WebGame& game) : m_game(game) {
+    // Each line reaches the console as it happens, not when a buffer fills.
+    std::cout << std::unitbuf;
     m_trace.echoTo(&std::cout);
     m_game.director().setObserver(&m_display);
     g_session = this;

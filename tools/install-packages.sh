@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Stash needs to build, test and play, skipping
-# those already present. Needs root (or sudo) only when something is missing.
+# those already present, then the browser test's node packages. Needs root
+# (or sudo) only when a Debian package is missing.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   cmake ninja-build g++ pkg-config
@@ -11,20 +13,35 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth
   clang libclang-rt-dev
+  # The browser game: the WebAssembly compiler, its JavaScript optimizer's
+  # parser, node for the page's server and the browser test, and the
+  # browser it is tested in.
+  emscripten node-acorn nodejs chromium
 )
+# Debian's node comes without npm; a node from elsewhere brings its own.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || { echo "Packages are missing and this is not root: ${missing[*]}" >&2; exit 1; }
-  sudo=sudo
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Packages are missing and this is not root: ${missing[*]}" >&2; exit 1; }
+    sudo=sudo
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# The browser test's driver (puppeteer-core, which downloads no browser: the
+# test runs Debian's chromium), as the lock file pins it.
+lock=tests/web/package-lock.json
+installed=tests/web/node_modules/.package-lock.json
+if [ ! -f "$installed" ] || [ "$lock" -nt "$installed" ]; then
+  echo "Installing the browser test's node packages"
+  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+fi

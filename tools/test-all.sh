@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Stash twice (warnings as errors; AddressSanitizer + UBSan) and runs
-# the whole test suite in both, then a short fuzzing run.
+# the whole test suite in both, then builds the browser game and plays it in
+# headless Chromium against stash-play, then a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-packages.sh
@@ -16,6 +17,16 @@ for config in release sanitize; do
   echo "== $config tests"
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600)
 done
+
+# One browser build, with the placeholder pack of the release build. SDL for
+# the browser is built once per machine, in a cache outside the build.
+echo "== browser build"
+emcmake cmake -S . -B build-ci-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTASH_WERROR=ON \
+  -DSTASH_WEB_ASSETS="$PWD/build-ci-release/assets" >/dev/null
+cmake --build build-ci-web -j "$jobs"
+echo "== browser tests"
+STASH_WEB_DIR=build-ci-web/web STASH_PLAY=build-ci-release/tools/play/stash-play \
+  timeout 900 node --test --test-timeout=300000 tests/web/browser.test.mjs
 
 if [ -x tools/monkey/fuzz.sh ] || [ -f tools/monkey/fuzz.sh ]; then
   echo "== fuzzing"

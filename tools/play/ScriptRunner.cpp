@@ -14,13 +14,6 @@ std::string formatNumber(double value) {
     return text;
 }
 
-bool containsClass(const Node& node, const std::string& className) {
-    if (node.isGameClass() && node.className() == className) return true;
-    for (const auto& child : node.children())
-        if (containsClass(*child, className)) return true;
-    return false;
-}
-
 Language languageOf(const std::string& code) {
     if (code == "ko") return Language::Korean;
     if (code == "ja") return Language::Japanese;
@@ -28,11 +21,6 @@ Language languageOf(const std::string& code) {
 }
 
 }  // namespace
-
-bool isOnDisplay(const Director& director, const std::string& className) {
-    const Scene* running = director.runningScene();
-    return running && containsClass(*running, className);
-}
 
 ScriptRunner::ScriptRunner(std::filesystem::path assets, Store* persistent, std::ostream& out, std::ostream& err)
     : m_platform(std::move(assets), persistent), m_out(out), m_err(err) {
@@ -134,14 +122,7 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
 
 bool ScriptRunner::waitFor(const ScriptCommand& command) {
     Director& director = m_platform.director();
-    // Counts attempts rather than frames run, so a wait in the background
-    // (where no frame runs) still ends.
-    for (long long i = 0; i < command.number; ++i) {
-        if (isOnDisplay(director, command.text)) return true;
-        director.runFrame();
-        if (director.hasEnded()) return true;
-    }
-    if (isOnDisplay(director, command.text)) return true;
+    if (runUntilOnDisplay(director, command.text, command.number)) return true;
     return fail(command,
                 "wait " + command.text + ": not on display after " + std::to_string(command.number) + " frames");
 }

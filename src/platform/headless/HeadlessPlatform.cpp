@@ -2,7 +2,7 @@
 
 HeadlessPlatform::HeadlessPlatform(std::filesystem::path assets, Store* persistent)
     : m_backing(persistent ? *persistent : m_memory), m_assets(std::move(assets)) {
-    m_director.setObserver(this);
+    m_director.setObserver(&m_display);
 }
 
 HeadlessPlatform::~HeadlessPlatform() {

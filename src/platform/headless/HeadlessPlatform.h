@@ -2,12 +2,12 @@
 
 #include "platform/AssetFolder.h"
 #include "platform/Director.h"
-#include "platform/DisplayObserver.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/MemoryStore.h"
 #include "platform/headless/RecordingAudio.h"
 #include "platform/headless/Trace.h"
+#include "platform/headless/TracingDisplay.h"
 #include "platform/headless/TracingStore.h"
 
 #include <filesystem>
@@ -15,11 +15,11 @@
 // Everything the game needs to run without a window, a speaker or a phone:
 // the tests and the script runner boot the real game on it. The services are
 // installed for as long as the object lives.
-class HeadlessPlatform final : private DisplayObserver {
+class HeadlessPlatform final {
 public:
     // Without a persistent store, values live in memory for this run only.
     explicit HeadlessPlatform(std::filesystem::path assets, Store* persistent = nullptr);
-    ~HeadlessPlatform() override;
+    ~HeadlessPlatform();
 
     Director& director() { return m_director; }
     const Director& director() const { return m_director; }
@@ -31,15 +31,9 @@ public:
     AssetFolder& assets() { return m_assets; }
 
 private:
-    void screenStarted(const std::string& name) override { m_trace.line("screen " + name); }
-    void popupAdded(const std::string& name, int z) override {
-        m_trace.line("add " + name + " z=" + std::to_string(z));
-    }
-    void popupRemoved(const std::string& name) override { m_trace.line("remove " + name); }
-    void applicationEnded() override { m_trace.line("quit"); }
-
     Director m_director;
     Trace m_trace{m_director};
+    TracingDisplay m_display{m_trace};
     MemoryStore m_memory;
     Store& m_backing;
     TracingStore m_store{m_backing, m_trace};

@@ -1,0 +1,220 @@
+#include "web/WebAudio.h"
+
+#include "platform/AssetFolder.h"
+#include "web/AssetAddress.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <algorithm>
+#include <cstdio>
+#include <emscripten.h>
+
+namespace {
+
+constexpr int kEffectChannels = 32;
+constexpr int kSampleRate = 44100;
+constexpr int kChunkSize = 1024;
+// SDL_mixer counts music plays, not repeats: -1 loops for ever, 1 plays once.
+constexpr int kMusicForever = -1;
+constexpr int kMusicOnce = 1;
+// Decoding between frames stops after this long and goes on at the next pass.
+constexpr double kDecodeBudgetMs = 4;
+
+// The JavaScript inside is not C++: the formatter leaves it alone.
+// clang-format off
+// SDL's audio runs in the page's AudioContext, which stays suspended until
+// the player first touches the page.
+EM_JS(int, soundAllowed, (), {
+    const sdl = Module['SDL2'];
+    return sdl && sdl.audioContext && sdl.audioContext.state === 'running' ? 1 : 0;
+});
+// clang-format on
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Music is opened from its bytes, so the file name's extension picks the
+// decoder, as it does for a file on disk.
+Mix_MusicType musicTypeOf(const std::string& file) {
+    if (endsWith(file, ".mp3") || endsWith(file, ".MP3")) return MUS_MP3;
+    if (endsWith(file, ".wav") || endsWith(file, ".WAV")) return MUS_WAV;
+    return MUS_NONE;
+}
+
+}  // namespace
+
+WebAudio::WebAudio(AssetFolder& assets) : m_assets(assets) {
+    m_inbox->engine = this;
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+        std::fprintf(stderr, "stash: warning: no sound (%s); the game runs silently\n", SDL_GetError());
+        return;
+    }
+    m_open = true;
+    Mix_Init(MIX_INIT_MP3);
+    Mix_AllocateChannels(kEffectChannels);
+}
+
+WebAudio::~WebAudio() {
+    m_inbox->engine = nullptr;
+    if (!m_open) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [file, sound] : m_effects)
+        if (sound.chunk) Mix_FreeChunk(sound.chunk);
+    for (auto& [file, sound] : m_music)
+        if (sound.music) Mix_FreeMusic(sound.music);
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+WebAudio::Sound& WebAudio::request(Kind kind, const std::string& file) {
+    auto [it, added] = table(kind).try_emplace(file);
+    if (added) {
+        auto* fetch = new Fetch{m_inbox, kind, file};
+        emscripten_async_wget_data(assetAddress(file).c_str(), fetch, &WebAudio::fetched, &WebAudio::fetchFailed);
+    }
+    return it->second;
+}
+
+void WebAudio::fetched(void* request, void* data, int size) {
+    std::unique_ptr<Fetch> fetch(static_cast<Fetch*>(request));
+    if (WebAudio* engine = fetch->inbox->engine)
+        engine->arrived(fetch->kind, fetch->file, static_cast<const std::uint8_t*>(data), size);
+}
+
+void WebAudio::fetchFailed(void* request) {
+    std::unique_ptr<Fetch> fetch(static_cast<Fetch*>(request));
+    if (WebAudio* engine = fetch->inbox->engine) engine->failed(fetch->kind, fetch->file, "cannot be fetched");
+}
+
+void WebAudio::arrived(Kind kind, const std::string& file, const std::uint8_t* data, int size) {
+    Sound& sound = table(kind)[file];
+    sound.bytes.assign(data, data + std::max(size, 0));
+    sound.stage = Stage::Fetched;
+    // The music that is wanted starts at once; the rest waits its turn.
+    if (kind == Kind::Music && file == m_musicFile && m_state != Music::Stopped) {
+        decode(kind, file, sound);
+        startWantedMusic();
+        return;
+    }
+    m_toDecode.emplace_back(kind, file);
+}
+
+void WebAudio::failed(Kind kind, const std::string& file, const std::string& why) {
+    Sound& sound = table(kind)[file];
+    sound.stage = Stage::Failed;
+    sound.bytes = {};
+    m_assets.warnOnce(file, why + "; it stays silent");
+}
+
+bool WebAudio::decode(Kind kind, const std::string& file, Sound& sound) {
+    if (sound.stage != Stage::Fetched) return sound.stage == Stage::Ready;
+    SDL_RWops* bytes = SDL_RWFromConstMem(sound.bytes.data(), int(sound.bytes.size()));
+    if (kind == Kind::Effect) {
+        sound.chunk = Mix_LoadWAV_RW(bytes, 1);
+        sound.bytes = {};
+    } else {
+        sound.music = Mix_LoadMUSType_RW(bytes, musicTypeOf(file), 1);
+    }
+    if (!sound.chunk && !sound.music) {
+        failed(kind, file, std::string("cannot be played (") + Mix_GetError() + ")");
+        return false;
+    }
+    sound.stage = Stage::Ready;
+    return true;
+}
+
+void WebAudio::decodeArrived() {
+    const double start = emscripten_get_now();
+    while (!m_toDecode.empty() && emscripten_get_now() - start < kDecodeBudgetMs) {
+        auto [kind, file] = std::move(m_toDecode.front());
+        m_toDecode.pop_front();
+        decode(kind, file, table(kind)[file]);
+    }
+}
+
+int WebAudio::readyCount() const {
+    auto ready = [](const auto& entry) { return entry.second.stage == Stage::Ready; };
+    return int(std::count_if(m_music.begin(), m_music.end(), ready) +
+               std::count_if(m_effects.begin(), m_effects.end(), ready));
+}
+
+int WebAudio::failedCount() const {
+    auto lost = [](const auto& entry) { return entry.second.stage == Stage::Failed; };
+    return int(std::count_if(m_music.begin(), m_music.end(), lost) +
+               std::count_if(m_effects.begin(), m_effects.end(), lost));
+}
+
+void WebAudio::startWantedMusic() {
+    if (m_state == Music::Stopped || m_musicStarted) return;
+    auto it = m_music.find(m_musicFile);
+    if (it == m_music.end() || it->second.stage != Stage::Ready) return;
+    if (Mix_PlayMusic(it->second.music, m_musicLoops ? kMusicForever : kMusicOnce) != 0) {
+        m_assets.warnOnce(m_musicFile, std::string("cannot be played (") + Mix_GetError() + ")");
+        m_state = Music::Stopped;
+        return;
+    }
+    // SDL_mixer keeps a pause from before; the track starts as it is wanted.
+    Mix_ResumeMusic();
+    if (m_state == Music::Paused) Mix_PauseMusic();
+    m_musicStarted = true;
+}
+
+void WebAudio::preloadMusic(const std::string& file) {
+    if (m_open) request(Kind::Music, file);
+}
+
+void WebAudio::playMusic(const std::string& file, bool loop) {
+    if (!m_open) return;
+    // Asked for the track that is already playing (or waiting for its file),
+    // the music just goes on.
+    const bool same = m_state == Music::Playing && m_musicFile == file && m_musicLoops == loop;
+    if (same && (!m_musicStarted || Mix_PlayingMusic())) return;
+    Mix_HaltMusic();
+    m_musicStarted = false;
+    m_state = Music::Playing;
+    m_musicFile = file;
+    m_musicLoops = loop;
+    decode(Kind::Music, file, request(Kind::Music, file));
+    startWantedMusic();
+}
+
+void WebAudio::stopMusic() {
+    if (!m_open) return;
+    Mix_HaltMusic();
+    m_state = Music::Stopped;
+    m_musicStarted = false;
+}
+
+void WebAudio::pauseMusic() {
+    if (!m_open || m_state != Music::Playing) return;
+    if (m_musicStarted) Mix_PauseMusic();
+    m_state = Music::Paused;
+}
+
+void WebAudio::resumeMusic() {
+    if (!m_open || m_state != Music::Paused) return;
+    if (m_musicStarted) Mix_ResumeMusic();
+    m_state = Music::Playing;
+}
+
+void WebAudio::preloadEffect(const std::string& file) {
+    if (m_open) request(Kind::Effect, file);
+}
+
+void WebAudio::playEffect(const std::string& file) {
+    if (!m_open) return;
+    Sound& sound = request(Kind::Effect, file);
+    // Not fetched yet: silent this time. Before the first touch: skipped.
+    if (!decode(Kind::Effect, file, sound) || !soundAllowed()) return;
+    // Every channel busy: the oldest effect gives way to the new one.
+    if (Mix_PlayChannel(-1, sound.chunk, 0) == -1) {
+        Mix_HaltChannel(Mix_GroupOldest(-1));
+        Mix_PlayChannel(-1, sound.chunk, 0);
+    }
+}
+
+void WebAudio::stopAllEffects() {
+    if (m_open) Mix_HaltChannel(-1);
+}

@@ -1,0 +1,230 @@
+#include "web/WebGame.h"
+
+#include "platform/Geometry.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/ViewMapping.h"
+#include "web/Page.h"
+
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+namespace {
+
+constexpr const char* kTitle = "Stash";
+// The pictures are packed with the page and unpacked here before the start.
+constexpr const char* kAssetRoot = "/assets";
+constexpr const char* kNothingKept =
+    "This browser does not let the page keep data: your progress lasts only until the page is closed.";
+
+bool isBackKey(SDL_Scancode key) {
+    return key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_BACKSPACE || key == SDL_SCANCODE_AC_BACK;
+}
+
+std::uint64_t now() {
+    return SDL_GetPerformanceCounter();
+}
+
+}  // namespace
+
+SdlLibrary::SdlLibrary() {
+    // A finger is taken as a finger, a mouse as a mouse: neither may come
+    // back a second time as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        m_problem = std::string("the page's canvas cannot be used (") + SDL_GetError() + ")";
+        return;
+    }
+    // Without sound the game still runs; the sound engine says so once.
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+}
+
+SdlLibrary::~SdlLibrary() {
+    SDL_Quit();
+}
+
+std::unique_ptr<WebGame> WebGame::open(const WebOptions& options, std::string& error) {
+    std::unique_ptr<WebGame> game(new WebGame(options));
+    if (!game->m_sdl.problem().empty()) {
+        error = game->m_sdl.problem();
+        return nullptr;
+    }
+    if (!game->openWindow(error)) return nullptr;
+    return game;
+}
+
+WebGame::WebGame(const WebOptions& options)
+    : m_assets(kAssetRoot),
+      m_storage(BrowserStorage::open()),
+      m_store(m_storage.get(), [] { page::notice(kNothingKept); }),
+      m_device(options.language),
+      m_clock(SDL_GetPerformanceFrequency()) {}
+
+WebGame::~WebGame() {
+    // Screens go while the services they were built with are still there.
+    m_director.releaseScenes();
+    m_pointer.reset();
+    m_drawing.reset();
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+}
+
+bool WebGame::openWindow(std::string& error) {
+    // The page sizes the canvas to the whole window; SDL follows it.
+    m_window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, int(kDesignSize.width),
+                                int(kDesignSize.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) {
+        error = std::string("the page's canvas cannot be used (") + SDL_GetError() + ")";
+        return false;
+    }
+    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
+    const bool accelerated = m_renderer != nullptr;
+    // Without WebGL the canvas is drawn on pixel by pixel.
+    if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_renderer) {
+        error = std::string("the page's canvas cannot be drawn on (") + SDL_GetError() + ")";
+        return false;
+    }
+    // Show-all: the whole design area, scaled evenly, bars left black.
+    SDL_RenderSetLogicalSize(m_renderer, int(kDesignSize.width), int(kDesignSize.height));
+    m_drawing = std::make_unique<SdlRenderer>(m_renderer, m_assets);
+    m_drawing->setSmoothScaling(accelerated);
+    m_pointer = std::make_unique<PointerInput>(m_window);
+    return true;
+}
+
+void WebGame::boot() {
+    m_application.applicationDidFinishLaunching();
+    // The first screen's pictures decode before its first frame is due.
+    if (const Scene* first = m_director.runningScene()) m_drawing->warm(*first);
+    draw();
+    m_clock.restart(now());
+    // A page opened in a tab behind the others starts in the background;
+    // SDL reports only the changes from then on.
+    EmscriptenVisibilityChangeEvent visibility;
+    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden)
+        enterBackground();
+}
+
+void WebGame::runInBrowser() {
+    emscripten_set_main_loop_arg([](void* game) { static_cast<WebGame*>(game)->tick(); }, this, 0, 0);
+}
+
+void WebGame::tick() {
+    const double start = emscripten_get_now();
+    handleEvents();
+    m_audio.decodeArrived();
+    if (finishIfEnded() || m_background) return;
+
+    const int due = m_clock.framesDue(now());
+    for (int i = 0; i < due && !m_director.hasEnded(); ++i)
+        m_director.runFrame();
+    if (finishIfEnded()) return;
+    if (due > 0 || m_redraw) draw();
+    if (due > 0) {
+        const double spent = emscripten_get_now() - start;
+        ++m_cost.frames;
+        m_cost.totalMs += spent;
+        m_cost.longestMs = std::max(m_cost.longestMs, spent);
+    }
+}
+
+void WebGame::handleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        handle(event);
+}
+
+void WebGame::draw() {
+    m_redraw = false;
+    if (const Scene* running = m_director.runningScene()) m_drawing->drawFrame(*running);
+    SDL_RenderPresent(m_renderer);
+    if (!m_shownFirstFrame) {
+        m_shownFirstFrame = true;
+        page::firstFrameShown();
+    }
+}
+
+void WebGame::handle(const SDL_Event& event) {
+    if (const std::optional<PointerEvent> press = m_pointer->take(event)) return pointer(*press);
+    switch (event.type) {
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            enterBackground();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+            enterForeground();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            m_redraw = true;
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_KEYUP:
+        if (isBackKey(event.key.keysym.scancode)) m_director.backKeyReleased();
+        break;
+    case SDL_LOCALECHANGED:
+        m_device.localeChanged();
+        break;
+    default:
+        break;
+    }
+}
+
+void WebGame::pointer(const PointerEvent& event) {
+    switch (event.phase) {
+    case PointerEvent::Phase::Down:
+        // A second finger, or the mouse while a finger is down, is no touch;
+        // nor is a press in a bar.
+        if (m_held.active) return;
+        if (const std::optional<Point> at = touchAt(event.at.column, event.at.row)) {
+            m_held = {true, event.finger, event.fingerId};
+            m_director.touchDown(*at);
+        }
+        return;
+    case PointerEvent::Phase::Move:
+        if (holds(event)) m_director.touchMove(heldTouchAt(event.at.column, event.at.row));
+        return;
+    case PointerEvent::Phase::Up:
+        if (!holds(event)) return;
+        m_held = {};
+        m_director.touchUp(heldTouchAt(event.at.column, event.at.row));
+        return;
+    }
+}
+
+bool WebGame::holds(const PointerEvent& event) const {
+    return m_held.active && m_held.finger == event.finger && (!event.finger || m_held.fingerId == event.fingerId);
+}
+
+void WebGame::enterBackground() {
+    if (m_background) return;
+    m_background = true;
+    m_application.applicationDidEnterBackground();
+}
+
+void WebGame::enterForeground() {
+    if (!m_background) return;
+    m_background = false;
+    m_application.applicationWillEnterForeground();
+    // The time away is not made up for: the game goes on from the next frame.
+    m_clock.restart(now());
+    m_redraw = true;
+}
+
+bool WebGame::finishIfEnded() {
+    if (!m_director.hasEnded()) return false;
+    if (m_finished) return true;
+    m_finished = true;
+    emscripten_cancel_main_loop();
+    page::gameEnded();
+    return true;
+}

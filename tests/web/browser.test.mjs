@@ -1,0 +1,244 @@
+// The browser game in Debian's headless Chromium: stash-play scripts played
+// with real pointer and key events on the page's test mode, whose trace must
+// be stash-play's own, line for line.
+//
+//   STASH_WEB_DIR=build-web/web STASH_PLAY=build/tools/play/stash-play node --test tests/web/
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { evaluate, newPage, openTestMode, settledTrace, startBrowser, testModeReady, waitInPage } from './lib/browser.mjs';
+import { canvasFit, clientPoint, playScript, readScript } from './lib/script.mjs';
+import { stashPlayTrace } from './lib/stashPlay.mjs';
+
+const kScripts = path.join(path.dirname(fileURLToPath(import.meta.url)), 'scripts');
+const kTestMs = 180000;
+const kNothingKept = 'your progress lasts only until the page is closed';
+
+const script = (name) => path.join(kScripts, name);
+
+// Plays a script on a page in test mode; the trace it printed.
+async function playInBrowser(page, logs, name, options) {
+  await playScript(page, readScript(script(name)), options);
+  return settledTrace(page, logs);
+}
+
+function audioState(page) {
+  return evaluate(page, () => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+}
+
+function soundCounts(page) {
+  return evaluate(page, () => ({ ready: Module._stash_web_sounds_ready(), failed: Module._stash_web_sounds_failed() }));
+}
+
+// The normal page, for a returning player with the sound on: the logo leads
+// to the title.
+async function openAsReturningPlayer(session, beforeLoad) {
+  const opened = await newPage(session, {
+    beforeLoad: () => {
+      for (const [key, value] of [['storycnt', 1], ['mystage', 1], ['backgroundsoundonoff', 1], ['effectsoundonoff', 1]])
+        localStorage.setItem(`stash.${key}`, String(value));
+    },
+  });
+  if (beforeLoad) await opened.page.evaluateOnNewDocument(beforeLoad);
+  await opened.page.goto(session.url);
+  await waitInPage(opened.page, () => window.stashFirstFrameAt !== undefined, 60000);
+  return opened;
+}
+
+// In real time: waits until the game has run this many more logic frames.
+async function framesPass(page, count) {
+  const from = await evaluate(page, () => Module._stash_web_logic_frames());
+  await waitInPage(page, (until) => Module._stash_web_logic_frames() >= until, 30000, from + count);
+}
+
+async function clickDesign(page, x, y) {
+  const point = clientPoint(await canvasFit(page), x, y);
+  await page.mouse.click(point.x, point.y);
+}
+
+async function noticesOf(page) {
+  return evaluate(page, () => [...document.querySelectorAll('.notice')].map((notice) => notice.textContent));
+}
+
+describe('the browser game', () => {
+  let session;
+  before(async () => {
+    session = await startBrowser();
+  });
+  after(async () => {
+    await session.stop();
+  });
+
+  test('plays from launch through stage 1 to its clear as stash-play does, and keeps stage 2 open after a reload',
+    { timeout: kTestMs }, async () => {
+      const store = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'stash-web-')), 'save.sqlite');
+      const firstExpected = stashPlayTrace(script('first_launch_to_stage1_clear.play'), store);
+      const secondExpected = stashPlayTrace(script('reload_keeps_stage2_open.play'), store);
+
+      // A tall phone's shape: bars above and below, one design point a pixel.
+      const { page, logs } = await newPage(session, { viewport: { width: 640, height: 1300 } });
+      await openTestMode(session, page);
+      // Up to the title, nothing has been touched: the page makes no sound.
+      const commands = readScript(script('first_launch_to_stage1_clear.play'));
+      const firstTouch = commands.findIndex((command) => command.name === 'tap');
+      await playScript(page, commands.slice(0, firstTouch));
+      assert.equal(await audioState(page), 'suspended');
+      await playScript(page, commands.slice(firstTouch));
+      assert.deepEqual(await settledTrace(page, logs), firstExpected);
+      // The first touch woke the sound, and every sound asked for so far came and decoded.
+      await waitInPage(page, () => Module.SDL2.audioContext.state === 'running');
+      assert.equal(await evaluate(page, () => Module._stash_web_music_started()), 1);
+      const sounds = await soundCounts(page);
+      assert.ok(sounds.ready > 0, `no sound is ready to play (${JSON.stringify(sounds)})`);
+      assert.equal(sounds.failed, 0);
+
+      logs.trace.length = 0;
+      await page.reload();
+      await testModeReady(page);
+      assert.deepEqual(await playInBrowser(page, logs, 'reload_keeps_stage2_open.play'), secondExpected);
+      assert.deepEqual(logs.errors, []);
+      assert.deepEqual(await noticesOf(page), []);
+    });
+
+  test('the browser\'s back button is the back key: it opens the quit popup on the title and closes it again',
+    { timeout: kTestMs }, async () => {
+      const { page, logs } = await newPage(session);
+      await openTestMode(session, page);
+      const start = page.url();
+      const trace = await playInBrowser(page, logs, 'back_on_title.play', { backButton: true });
+      assert.deepEqual(trace, stashPlayTrace(script('back_on_title.play')));
+      assert.ok(trace.some((line) => / add BackButtonPopup z=1999$/.test(line)));
+      // Still on the page, on its own history entry, ready for the next press.
+      assert.equal(page.url(), start);
+      assert.equal(await evaluate(page, () => history.state && history.state.stash), 'game');
+    });
+
+  test('Escape and Backspace are the back key too', { timeout: kTestMs }, async () => {
+    const { page, logs } = await newPage(session);
+    await openTestMode(session, page);
+    assert.deepEqual(await playInBrowser(page, logs, 'back_on_title.play'), stashPlayTrace(script('back_on_title.play')));
+  });
+
+  test('the quit popup\'s quit button ends the game and the page says so', { timeout: kTestMs }, async () => {
+    const { page, logs } = await newPage(session);
+    await openTestMode(session, page);
+    const trace = await playInBrowser(page, logs, 'quit_from_title.play');
+    assert.deepEqual(trace, stashPlayTrace(script('quit_from_title.play')));
+    assert.match(trace.at(-1), / quit$/);
+    assert.match(await evaluate(page, () => document.getElementById('status').textContent), /game has ended/);
+  });
+
+  test('a hidden page runs no frames and goes on from the same frame when shown', { timeout: kTestMs }, async () => {
+    const { page, logs } = await newPage(session);
+    await openTestMode(session, page);
+    assert.deepEqual(await playInBrowser(page, logs, 'hidden_page_stops_frames.play'),
+      stashPlayTrace(script('hidden_page_stops_frames.play')));
+  });
+
+  test('after a resize to a landscape window taps land where they should and the bars take none',
+    { timeout: kTestMs }, async () => {
+      const { page, logs } = await newPage(session);
+      await openTestMode(session, page);
+      assert.deepEqual(await playInBrowser(page, logs, 'landscape_taps.play'),
+        stashPlayTrace(script('landscape_taps.play')));
+    });
+
+  test('the pictures follow the browser\'s preferred language, read again when it changes, unless ?lang says',
+    { timeout: kTestMs }, async () => {
+      const kOther = 0, kKorean = 1, kJapanese = 2;
+      const { page } = await newPage(session, {
+        beforeLoad: () => {
+          window.preferredLanguages = ['ja-JP', 'en-US'];
+          Object.defineProperty(navigator, 'languages', { configurable: true, get: () => window.preferredLanguages });
+          Object.defineProperty(navigator, 'language', { configurable: true, get: () => window.preferredLanguages[0] });
+        },
+      });
+      const language = () => evaluate(page, () => Module._stash_web_language());
+      await page.goto(session.url);
+      await waitInPage(page, () => window.stashFirstFrameAt !== undefined, 60000);
+      assert.equal(await language(), kJapanese);
+      for (const [preferred, expected] of [[['ko-KR', 'en'], kKorean], [['zh-CN', 'ko'], kOther]]) {
+        await evaluate(page, (languages) => {
+          window.preferredLanguages = languages;
+          dispatchEvent(new Event('languagechange'));
+        }, preferred);
+        await waitInPage(page, (wanted) => Module._stash_web_language() === wanted, 5000, expected);
+      }
+      await page.goto(`${session.url}?lang=ko`);
+      await waitInPage(page, () => window.stashFirstFrameAt !== undefined, 60000);
+      assert.equal(await language(), kKorean);
+    });
+
+  test('an outside page opens in a new tab, and the game stays', { timeout: kTestMs }, async () => {
+    // Recorded rather than opened: the test machine reaches no outside address.
+    const { page: game } = await openAsReturningPlayer(session, () => {
+      window.openedPages = [];
+      window.open = (address, target) => {
+        window.openedPages.push({ address, target });
+        return null;
+      };
+    });
+    await framesPass(game, 175);  // the logo, then the title's start button rising
+    await clickDesign(game, 320, 140);
+    await framesPass(game, 60);  // the title's fade-out, the grid's fade-in
+    await clickDesign(game, 440, 993);  // the settings button
+    await framesPass(game, 5);
+    await clickDesign(game, 320, 560);  // the store page button
+    await framesPass(game, 5);
+    const opened = await evaluate(game, () => window.openedPages);
+    assert.equal(opened.length, 1);
+    assert.match(opened[0].address, /^https?:\/\//);
+    assert.equal(opened[0].target, '_blank');
+    assert.equal(new URL(game.url()).pathname, '/');
+  });
+
+  test('a browser without WebAssembly or without a canvas to draw on gets a clear message', { timeout: kTestMs },
+    async () => {
+      const cases = [
+        { without: () => { delete window.WebAssembly; }, message: /it has no WebAssembly/ },
+        { without: () => { HTMLCanvasElement.prototype.getContext = () => null; }, message: /cannot draw on a canvas/ },
+      ];
+      for (const { without, message } of cases) {
+        const { page, logs } = await newPage(session, { beforeLoad: without });
+        await page.goto(session.url);
+        const status = await evaluate(page, () => {
+          const element = document.getElementById('status');
+          return { text: element.textContent, shown: !element.hidden, program: !!document.querySelector('script[src]') };
+        });
+        assert.match(status.text, message);
+        assert.ok(status.shown);
+        assert.equal(status.program, false, 'the program is not even loaded');
+        assert.deepEqual(logs.errors, []);
+      }
+    });
+
+  test('without localStorage the game plays, keeps nothing past the page, and says so once',
+    { timeout: kTestMs }, async () => {
+      const { page, logs } = await newPage(session, {
+        // As a browser that blocks the site's data: every use throws.
+        beforeLoad: () => Object.defineProperty(window, 'localStorage', {
+          configurable: true,
+          get() { throw new DOMException('The operation is insecure.', 'SecurityError'); },
+        }),
+      });
+      await openTestMode(session, page);
+      assert.deepEqual(await playInBrowser(page, logs, 'no_storage_first_launch.play'),
+        stashPlayTrace(script('no_storage_first_launch.play')));
+      const notices = await noticesOf(page);
+      assert.equal(notices.length, 1, `notices: ${JSON.stringify(notices)}`);
+      assert.match(notices[0], new RegExp(kNothingKept));
+
+      logs.trace.length = 0;
+      await page.reload();
+      await testModeReady(page);
+      assert.deepEqual(await playInBrowser(page, logs, 'no_storage_reload.play'),
+        stashPlayTrace(script('no_storage_reload.play')));
+      assert.equal((await noticesOf(page)).length, 1);
+      assert.deepEqual(logs.errors, []);
+    });
+});

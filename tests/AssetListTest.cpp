@@ -4,6 +4,7 @@
 #include "stages/ChaseWalls.h"
 #include "stages/LadderRungs.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TapPoints.h"
 #include "tools/assetgen/AssetList.h"
 #include "tools/assetgen/Painter.h"
 #include "tools/assetgen/Png.h"
@@ -19,6 +20,8 @@
 #include <sstream>
 
 namespace {
+
+using namespace tap;
 
 const AssetList& checkedInList() {
     static const AssetList list = [] {
@@ -76,10 +79,8 @@ private:
     PlatformInstallation m_installation{m_services};
 };
 
-constexpr Point kStartButton{320, 140};
 constexpr Point kStoryButton{190, 990};
 constexpr Point kSettingsButton{440, 990};
-constexpr Point kMenuButton{580, 996};
 
 Point stageButton(int stage) {
     return {80.0f + 120 * ((stage - 1) % 5), 750.0f - 100 * ((stage - 1) / 5)};

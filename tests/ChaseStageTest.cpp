@@ -1,5 +1,6 @@
 #include "stages/ChaseStage.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TapPoints.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -7,10 +8,11 @@
 
 namespace {
 
+using namespace tap;
+
 constexpr Point kLeftButton{112, 75};
 constexpr Point kUpButton{320, 75};
 constexpr Point kRightButton{528, 75};
-constexpr Point kMenuButton{580, 996};
 constexpr Point kMenuCoin{163, 785};
 
 constexpr const char* kStage2Face = "Stage/nampyunface.png";
@@ -117,7 +119,7 @@ TEST_F(ChaseStageTest, Stage2ClearsOnceAtTheTopLine) {
     EXPECT_FALSE(game.showing("ClearGameOverScene"));
     game.frames(1);
     EXPECT_TRUE(game.showing("ClearGameOverScene"));
-    EXPECT_TRUE(game.traced(stamped(game.frame(), "store cleargameover 1")));
+    EXPECT_TRUE(game.tracedAt(game.frame(), "store cleargameover 1"));
     EXPECT_FALSE(game.visible(kStage2Face));
 
     // The finger still held carries the hidden face on, but the stage is won
@@ -137,36 +139,36 @@ TEST_F(ChaseStageTest, Stage10TrapScaresPausesTheMusicAndEndsInGameOverFive) {
     const long crossed = game.frame();
 
     game.frames(2);
-    EXPECT_FALSE(game.traced(stamped(crossed + 2, "effect Sound/scream.mp3")));
+    EXPECT_FALSE(game.tracedAt(crossed + 2, "effect Sound/scream.mp3"));
     // The move buttons are dead while the trap plays; the finger can still
     // be lifted and put down without effect.
     game.up(kUpButton);
     const float stoppedAt = at(kStage10Face).y;
     game.down(kRightButton);
     game.frames(1);
-    EXPECT_TRUE(game.traced(stamped(crossed + 3, "effect Sound/scream.mp3")));
+    EXPECT_TRUE(game.tracedAt(crossed + 3, "effect Sound/scream.mp3"));
     EXPECT_EQ(count("effect Sound/buttontouch.mp3"), 8);
     EXPECT_EQ(at(kStage10Face).y, stoppedAt);
 
     game.frames(4);
     EXPECT_FALSE(game.visible("Stage/crazywife.png"));
     game.frames(1);
-    EXPECT_TRUE(game.traced(stamped(crossed + 8, "music pause")));
+    EXPECT_TRUE(game.tracedAt(crossed + 8, "music pause"));
     EXPECT_TRUE(game.visible("Stage/crazywife.png"));
 
     game.frames(69);
     EXPECT_TRUE(game.visible("Stage/crazywife.png"));
     EXPECT_EQ(count("music resume"), 0);
     game.frames(1);
-    EXPECT_TRUE(game.traced(stamped(crossed + 78, "music resume")));
+    EXPECT_TRUE(game.tracedAt(crossed + 78, "music resume"));
     EXPECT_FALSE(game.visible("Stage/crazywife.png"));
 
     game.frames(39);
     EXPECT_FALSE(game.showing("ClearGameOverScene"));
     game.frames(1);
     EXPECT_TRUE(game.showing("ClearGameOverScene"));
-    EXPECT_TRUE(game.traced(stamped(crossed + 118, "store gameovercnt 5")));
-    EXPECT_TRUE(game.traced(stamped(crossed + 118, "store cleargameover 2")));
+    EXPECT_TRUE(game.tracedAt(crossed + 118, "store gameovercnt 5"));
+    EXPECT_TRUE(game.tracedAt(crossed + 118, "store cleargameover 2"));
     game.frames(100);
     EXPECT_EQ(count("store cleargameover"), 1);
     EXPECT_EQ(count("music pause"), 1);
@@ -198,7 +200,7 @@ TEST_F(ChaseStageTest, FirstCrashFromTheStart) {
         game.frames(c.framesToCrash - 1);
         EXPECT_EQ(count(kHit), 0);
         game.frames(1);
-        EXPECT_TRUE(game.traced(stamped(game.frame(), kHit)));
+        EXPECT_TRUE(game.tracedAt(game.frame(), kHit));
         EXPECT_EQ(count(kHit), 1);
         // The held finger moves the crashed face no further.
         game.frames(20);
@@ -245,25 +247,25 @@ TEST_F(ChaseStageTest, CrashShakesTheMazeKnocksHimOutAndEndsInGameOverSix) {
         EXPECT_FALSE(game.showing("MenuPopup"));
 
         runTo(crash + 14);
-        EXPECT_TRUE(game.traced(stamped(crash + c.voiceFrame, "effect Sound/voicenolam.mp3")));
+        EXPECT_TRUE(game.tracedAt(crash + c.voiceFrame, "effect Sound/voicenolam.mp3"));
         EXPECT_EQ(count("effect Sound/voicenolam.mp3"), 1);
 
         // The move buttons and the face fade with the HUD; the bar behind
         // them stays.
         runTo(crash + 40);
-        EXPECT_EQ(game.sprite("Stage/movebutton.png")->opacity(), 225);
+        EXPECT_EQ(game.shown("Stage/movebutton.png").opacity(), 225);
         runTo(crash + 49);
         for (const char* piece :
              {"Stage/movebutton.png", c.face, "Button/ingamestage.png", c.number, "Button/menu.png"})
             EXPECT_EQ(game.sprite(piece)->opacity(), 0) << piece;
-        EXPECT_EQ(game.sprite("Stage/iteminventory.png")->opacity(), 255);
+        EXPECT_EQ(game.shown("Stage/iteminventory.png").opacity(), 255);
 
         runTo(crash + 88);
         EXPECT_FALSE(game.showing("ClearGameOverScene"));
         game.frames(1);
         EXPECT_TRUE(game.showing("ClearGameOverScene"));
-        EXPECT_TRUE(game.traced(stamped(crash + 89, "store gameovercnt 6")));
-        EXPECT_TRUE(game.traced(stamped(crash + 89, "store cleargameover 2")));
+        EXPECT_TRUE(game.tracedAt(crash + 89, "store gameovercnt 6"));
+        EXPECT_TRUE(game.tracedAt(crash + 89, "store cleargameover 2"));
         EXPECT_EQ(count("effect Sound/buttontouch.mp3"), 1);
         EXPECT_EQ(count("effect Sound/menuclick.mp3"), 0);
         game.frames(100);
@@ -377,6 +379,13 @@ TEST_F(ChaseStageTest, ACrashRightAfterTheMenuCoinLeavesTheClearAlone) {
 
 namespace {
 
+constexpr SpriteLayout kCornerSprites[] = {
+    {{"Stage/money.png"}, {33, 910}, {0, 0}, 5},
+    {{"Stage/nampyunface.png"}, {0, 175}, {0, 0}, 9},
+    {{"Stage/movebutton.png"}, {0, 0}, {0, 0}, 60},
+};
+constexpr RoomSprites kCornerRoom[] = {{RoomPlace::AfterHud, kCornerSprites}};
+
 // The first maze with the face pressed into the corner of its left wall
 // block and the screen's left edge.
 class CornerChase final : public ChaseStage {
@@ -387,10 +396,8 @@ public:
                         .titleX = 35,
                         .background = "Intro/mousebackground1.png",
                         .heldItem = false,
-                        .menuCoverZ = 110},
-              .goal = {"Stage/money.png"},
-              .goalPosition = {33, 910},
-              .face = {"Stage/nampyunface.png"},
+                        .menuCoverZ = 110,
+                        .room = kCornerRoom},
               .faceBox = {0, 175, 79, 85},
               .step = 2,
               .walls = kStage2Walls,

@@ -1,16 +1,17 @@
 #include "platform/Director.h"
 #include "stage_framework/FullPopup.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TapPoints.h"
 #include "ui/Popup.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using namespace tap;
+
 constexpr Point kCanOpener{70, 230};
 constexpr Point kWardrobe{240, 450};
-constexpr Point kGetItemOk{317, 409};
-constexpr Point kFullOk{317, 530};
 
 class ItemPopupsTest : public ::testing::Test {
 protected:

@@ -1,11 +1,13 @@
 #include "tests/support/GameHarness.h"
+#include "tests/support/TapPoints.h"
 
 #include <climits>
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr Point kStartButton{320, 140};
+using namespace tap;
+
 constexpr Point kBesideStartButton{320, 300};
 // The title screen is built at frame 70 and runs from frame 71.
 constexpr int kTitleBuilt = 70;

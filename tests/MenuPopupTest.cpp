@@ -1,11 +1,13 @@
 #include "tests/support/GameHarness.h"
+#include "tests/support/TapPoints.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-constexpr Point kMenuButton{580, 996};
+using namespace tap;
+
 constexpr Point kClose{498, 785};
 constexpr Point kStageList{200, 560};
 constexpr Point kRestart{460, 560};

@@ -1,18 +1,18 @@
 #include "tests/support/GameHarness.h"
+#include "tests/support/TapPoints.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
+using namespace tap;
+
 constexpr Point kCanOpener{70, 230};
-constexpr Point kGetItemOk{317, 409};
-constexpr Point kItemSlot{320, 75};
 constexpr Point kCan{575, 245};
 constexpr Point kWardrobe{240, 450};
 constexpr Point kBlanket{240, 720};
 constexpr Point kMoney{240, 640};
-constexpr Point kMenuButton{580, 996};
 
 // From the release of the can opener on the can.
 constexpr int kCatCalls = 60;
@@ -21,10 +21,6 @@ constexpr int kFirstBite = kCatArrives + 43;
 // From the touch on the wardrobe.
 constexpr int kMouseGone = 222;
 constexpr int kGameOver = 230;
-
-std::string at(long frame, const std::string& event) {
-    return std::to_string(frame) + " " + event;
-}
 
 class Stage1Test : public ::testing::Test {
 protected:
@@ -50,8 +46,8 @@ TEST_F(Stage1Test, TheRoomIsBuiltUnderTheFrameHud) {
          {"Stage/line.png", "Stage/iteminventory.png", "Button/ingamestage.png", "Button/ingame1.png",
           "Button/menu.png", "Stage/wardrobe1.png", "Stage/canddage.png", "Stage/can1.png", "Stage/cat1.png"})
         EXPECT_TRUE(game.visible(file)) << file;
-    EXPECT_FLOAT_EQ(game.sprite("Button/ingamestage.png")->position().x, 27);
-    EXPECT_FLOAT_EQ(game.sprite("Stage/line.png")->position().y, 450);
+    EXPECT_FLOAT_EQ(game.shown("Button/ingamestage.png").position().x, 27);
+    EXPECT_FLOAT_EQ(game.shown("Stage/line.png").position().y, 450);
     for (const char* file : {"Stage/money.png", "Stage/ebul1.png", "Stage/mouse1.png", "Action/action15.png"})
         EXPECT_FALSE(game.visible(file)) << file;
     EXPECT_FALSE(game.showing("DescriptionPopup"));
@@ -59,32 +55,32 @@ TEST_F(Stage1Test, TheRoomIsBuiltUnderTheFrameHud) {
 
 TEST_F(Stage1Test, WinningLineFeedTheCatThenOpenTheWardrobe) {
     const long dropped = feedTheCat();
-    EXPECT_TRUE(game.traced(at(dropped, "effect Sound/canddagi.mp3")));
+    EXPECT_TRUE(game.tracedAt(dropped, "effect Sound/canddagi.mp3"));
     EXPECT_TRUE(game.visible("Stage/can2.png"));
     EXPECT_FALSE(game.visible("ItemInven/item15.png"));
     EXPECT_EQ(game.value("itemfullonoff"), 0) << "stage 1 never marks the slot full";
 
     // The cat waits, calls and walks in; the wardrobe cannot be opened meanwhile.
     game.frames(kCatCalls);
-    EXPECT_TRUE(game.traced(at(dropped + kCatCalls, "effect Sound/animalcat.mp3")));
+    EXPECT_TRUE(game.tracedAt(dropped + kCatCalls, "effect Sound/animalcat.mp3"));
     game.frames(kCatArrives - kCatCalls - 1);
     game.tap(kWardrobe);
     EXPECT_TRUE(game.traceOf("effect Sound/nock").empty());
     game.frames(1);
     ASSERT_TRUE(game.visible("Stage/cat2.png"));
-    EXPECT_FLOAT_EQ(game.sprite("Stage/cat2.png")->position().x, 393);
+    EXPECT_FLOAT_EQ(game.shown("Stage/cat2.png").position().x, 393);
     game.frames(kFirstBite - kCatArrives);
-    EXPECT_TRUE(game.traced(at(dropped + kFirstBite, "effect Sound/eat.mp3")));
+    EXPECT_TRUE(game.tracedAt(dropped + kFirstBite, "effect Sound/eat.mp3"));
     EXPECT_TRUE(game.visible("Stage/cat3.png"));
 
     // With the cat eating, the mouse runs off instead of at the husband.
     game.tap(kWardrobe);
     const long opened = game.frame();
-    EXPECT_TRUE(game.traced(at(opened, "effect Sound/nock.mp3")));
+    EXPECT_TRUE(game.tracedAt(opened, "effect Sound/nock.mp3"));
     EXPECT_TRUE(game.visible("Stage/wardrobe2.png"));
     EXPECT_TRUE(game.visible("Stage/ebul1.png"));
     game.frames(90);
-    EXPECT_TRUE(game.traced(at(opened + 90, "effect Sound/animalmouse.mp3")));
+    EXPECT_TRUE(game.tracedAt(opened + 90, "effect Sound/animalmouse.mp3"));
     game.frames(kMouseGone - 91);
     game.tap(kBlanket);
     EXPECT_TRUE(game.traceOf("effect Sound/ebul").empty()) << "the mouse is still on its way out";
@@ -95,12 +91,12 @@ TEST_F(Stage1Test, WinningLineFeedTheCatThenOpenTheWardrobe) {
     game.tap(kMoney);
     EXPECT_FALSE(game.showing("ClearGameOverScene"));
     game.tap(kBlanket);
-    EXPECT_TRUE(game.traced(at(game.frame(), "effect Sound/ebul.mp3")));
+    EXPECT_TRUE(game.tracedAt(game.frame(), "effect Sound/ebul.mp3"));
     ASSERT_TRUE(game.visible("Stage/ebul2.png"));
-    EXPECT_FLOAT_EQ(game.sprite("Stage/ebul2.png")->position().x, 48);
+    EXPECT_FLOAT_EQ(game.shown("Stage/ebul2.png").position().x, 48);
     game.tap(kMoney);
-    EXPECT_TRUE(game.traced(at(game.frame(), "store cleargameover 1")));
-    EXPECT_TRUE(game.traced(at(game.frame(), "add ClearGameOverScene z=1001")));
+    EXPECT_TRUE(game.tracedAt(game.frame(), "store cleargameover 1"));
+    EXPECT_TRUE(game.tracedAt(game.frame(), "add ClearGameOverScene z=1001"));
     EXPECT_FALSE(game.visible("Stage/money.png"));
     EXPECT_EQ(game.value("mystage"), 2);
 }
@@ -123,7 +119,7 @@ TEST(Stage1LosingLine, AnyTouchOnTheWardrobeBeforeTheCatEatsEndsInGameOver13) {
         EXPECT_FALSE(game.showing("ClearGameOverScene"));
         game.frames(1);
         for (const auto& [frame, event] : cues)
-            EXPECT_TRUE(game.traced(at(opened + frame, event))) << event << " at y " << touch.y;
+            EXPECT_TRUE(game.tracedAt(opened + frame, event)) << event << " at y " << touch.y;
         EXPECT_TRUE(game.traceOf("effect Sound/ebul").empty());
         EXPECT_TRUE(game.visible("Stage/wardrobe2.png"));
         EXPECT_FALSE(game.visible("GameOver/gameover13.png")) << "the scream picture went at 180";
@@ -138,7 +134,7 @@ TEST_F(Stage1Test, TheScareScenePlaysOutFrameByFrame) {
     EXPECT_FALSE(game.visible("GameOver/gameover13.png"));
     game.frames(1);
     ASSERT_TRUE(game.visible("GameOver/gameover13.png"));
-    EXPECT_FLOAT_EQ(game.sprite("GameOver/gameover13.png")->position().x, 461);
+    EXPECT_FLOAT_EQ(game.shown("GameOver/gameover13.png").position().x, 461);
     game.frames(69);
     EXPECT_TRUE(game.visible("GameOver/gameover13.png"));
     game.frames(1);
@@ -157,7 +153,7 @@ TEST_F(Stage1Test, CarryingTheCanOpenerDoesNotSaveAnEarlyWardrobe) {
     game.tap(kWardrobe);
     const long opened = game.frame();
     game.frames(kGameOver);
-    EXPECT_TRUE(game.traced(at(opened + kGameOver, "store gameovercnt 13")));
+    EXPECT_TRUE(game.tracedAt(opened + kGameOver, "store gameovercnt 13"));
 }
 
 TEST_F(Stage1Test, TheCanOpenerDroppedAnywhereButOnTheCanComesBack) {
@@ -167,7 +163,7 @@ TEST_F(Stage1Test, TheCanOpenerDroppedAnywhereButOnTheCanComesBack) {
     game.move({400, 300});
     game.up({400, 300});
     ASSERT_TRUE(game.visible("ItemInven/item15.png"));
-    EXPECT_FLOAT_EQ(game.sprite("ItemInven/item15.png")->position().y, 75);
+    EXPECT_FLOAT_EQ(game.shown("ItemInven/item15.png").position().y, 75);
     EXPECT_TRUE(game.visible("Stage/can1.png"));
     EXPECT_TRUE(game.traceOf("effect Sound/canddagi").empty());
     game.down(kItemSlot);

@@ -2,6 +2,7 @@
 #include "stage_framework/StageFrame.h"
 #include "stage_framework/TouchRect.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TapPoints.h"
 #include "ui/PressButtons.h"
 #include "ui/SpriteTable.h"
 
@@ -10,11 +11,17 @@
 
 namespace {
 
-constexpr Point kMenuButton{580, 996};
+using namespace tap;
+
 constexpr Point kBesideMenuButton{580, 900};
-constexpr Point kItemSlot{320, 75};
-constexpr Point kGetItemOk{317, 409};
-constexpr Point kFullOk{317, 530};
+
+enum TwoItemRow { Key, Cup };
+
+constexpr SpriteLayout kTwoItems[] = {
+    {{"Stage/money.png"}, {100, 300}, {0.5f, 0.5f}, 10},
+    {{"Stage/can1.png"}, {500, 300}, {0.5f, 0.5f}, 10},
+};
+constexpr RoomSprites kTwoItemRoom[] = {{RoomPlace::AfterHud, kTwoItems}};
 
 // A room with two items and one target, the way most stages carry things:
 // only one item fits in the slot at a time.
@@ -24,19 +31,14 @@ public:
     static constexpr Point kCup{500, 300};
     static constexpr Point kTarget{320, 700};
 
-    TwoItemRoom() : StageFrame({.number = 3}) {}
+    TwoItemRoom() : StageFrame({.number = 3, .room = kTwoItemRoom}) {}
     bool init() { return initFrame(); }
     int itemsUsed = 0;
 
 private:
-    void addRoom(RoomPlace place) override {
-        if (place != RoomPlace::AfterHud) return;
-        m_key = addSprite(*this, {{"Stage/money.png"}, kKey, {0.5f, 0.5f}, 10});
-        m_cup = addSprite(*this, {{"Stage/can1.png"}, kCup, {0.5f, 0.5f}, 10});
-    }
     void stageTouchDown(Point p) override {
-        if (near(p, kKey)) pickUp(3, m_key);
-        if (near(p, kCup)) pickUp(7, m_cup);
+        if (near(p, kKey)) pickUp(3, &room(Key));
+        if (near(p, kCup)) pickUp(7, &room(Cup));
     }
     void dropItem(Point p) override {
         if (!near(p, kTarget)) return;
@@ -46,9 +48,6 @@ private:
     static bool near(Point p, Point centre) {
         return TouchArea{centre.x - 40, centre.x + 40, centre.y - 40, centre.y + 40}.contains(p);
     }
-
-    Sprite* m_key = nullptr;
-    Sprite* m_cup = nullptr;
 };
 
 TEST(Collision, EdgesOfTheSecondRectangleMustFallInsideTheFirst) {
@@ -234,3 +233,64 @@ TEST_F(TwoItemRoomTest, TheUsualHudHasNoFloorLineAndFadesSixPieces) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr SpriteLayout kLamp[] = {{{"Stage/money.png"}, {100, 300}, {0, 0}, 10, false}};
+constexpr SpriteLayout kRug[] = {{{"Stage/can1.png"}, {400, 300}, {0, 0}, 10}};
+// The rug sits among the HUD, between the stage number and the menu button,
+// so it is built, and counted, first.
+constexpr RoomSprites kScriptedRoom[] = {
+    {RoomPlace::AfterHud, kLamp},
+    {RoomPlace::AfterStageNumber, kRug},
+};
+enum BuiltRow { BuiltRug, BuiltLamp };
+
+constexpr Cue kScene[] = {
+    {2, &Sound::nocksound, BuiltLamp, {}, {}, Show::Shown},
+    {3, nullptr, BuiltRug, {"Stage/can2.png"}, Point{10, 20}},
+    {.at = 5, .gameOver = 7},
+};
+
+// A room whose whole life is one scripted scene, started by any touch.
+class ScriptedRoom final : public StageFrame {
+public:
+    ScriptedRoom() : StageFrame({.number = 4, .heldItem = false, .room = kScriptedRoom}) {}
+    bool init() { return initFrame(); }
+
+private:
+    void stageTouchDown(Point) override { startScene(1); }
+    void motionFunction() override {
+        if (scenePhase() != 1) return;
+        stepScene();
+        playCues(kScene);
+    }
+};
+
+}  // namespace
+
+TEST(StageKit, ACueTablePlaysAtItsCountsFromTheTouchThatStartsTheScene) {
+    GameHarness game;
+    game.bootIntoStage(1);
+    game.director().replaceScene(buildNode<ScriptedRoom>());
+    game.frames(1);
+    game.tap({320, 600});
+    const long started = game.frame();
+    game.frames(1);
+    EXPECT_FALSE(game.visible("Stage/money.png"));
+    game.frames(1);
+    EXPECT_TRUE(game.tracedAt(started + 2, "effect Sound/nock.mp3"));
+    EXPECT_TRUE(game.visible("Stage/money.png"));
+    game.frames(1);
+    EXPECT_FLOAT_EQ(game.shown("Stage/can2.png").position().x, 10);
+    EXPECT_FLOAT_EQ(game.shown("Stage/can2.png").anchorPoint().x, 0);
+
+    // A scene in play takes no touch, not even the menu's.
+    game.tap(kMenuButton);
+    EXPECT_TRUE(game.traceOf("effect Sound/menuclick").empty());
+    game.frames(1);
+    EXPECT_FALSE(game.showing("ClearGameOverScene"));
+    game.frames(1);
+    EXPECT_TRUE(game.tracedAt(started + 5, "store gameovercnt 7"));
+    EXPECT_TRUE(game.tracedAt(started + 5, "add ClearGameOverScene z=1001"));
+}

@@ -4,11 +4,12 @@
 #include "platform/Platform.h"
 #include "screens/IntroScene.h"
 #include "screens/SelectScene.h"
+#include "ui/Cues.h"
 #include "ui/Fades.h"
 #include "ui/PressButtons.h"
 #include "ui/SpriteTable.h"
 
-#include <optional>
+#include <span>
 
 namespace {
 
@@ -32,33 +33,31 @@ const std::array<SpriteLayout, 9> kSprites{{
     {{"Intro/storydoor4.png"}, {400, 394}, {0, 0}, 2, true, 0},
 }};
 
-// One line of the script: in this frame of this phase, a sound and a new
-// picture for one of the actors, the wife sometimes stepping elsewhere.
-struct Cue {
-    int phase;
-    int frame;
-    void (Sound::*sound)() const;
-    Actor actor;
-    const char* picture;
-    std::optional<Point> position;
+// The script of each phase, counted in its frames: the wife, the wardrobe
+// and the door change pictures, the wife sometimes stepping elsewhere.
+constexpr Cue kHiccups[] = {
+    {30, &Sound::hicksound, Wife, {"Intro/storywife2.png"}, Point{233, 30}},
+    {80, &Sound::hicksound, Wife, {"Intro/storywife3.png"}},
+    {100, &Sound::hicksound, Wife, {"Intro/storywife2.png"}},
+    {110, &Sound::hicksound, Wife, {"Intro/storywife3.png"}},
+    {160, nullptr, Wife, {"Intro/storywife1.png"}, Point{134, 30}},
 };
-
-const Cue kScript[] = {
-    {1, 30, &Sound::hicksound, Wife, "Intro/storywife2.png", Point{233, 30}},
-    {1, 80, &Sound::hicksound, Wife, "Intro/storywife3.png", {}},
-    {1, 100, &Sound::hicksound, Wife, "Intro/storywife2.png", {}},
-    {1, 110, &Sound::hicksound, Wife, "Intro/storywife3.png", {}},
-    {1, 160, nullptr, Wife, "Intro/storywife1.png", Point{134, 30}},
-    {2, 1, nullptr, Wife, "Intro/storywife4.png", Point{177, 339}},
-    {2, 60, &Sound::nocksound, Wardrobe, "Stage/wardrobe4.png", {}},
-    {2, 100, nullptr, Wife, "Intro/storywife5.png", Point{119, 286}},
-    {3, 60, &Sound::doorhandlesound, Door, "Intro/storydoor2.png", {}},
-    {3, 90, nullptr, Door, "Intro/storydoor1.png", {}},
-    {3, 150, &Sound::ggiiksound, Door, "Intro/storydoor3.png", {}},
-    {5, 30, &Sound::hicksound, Wife, "Intro/storywife7.png", {}},
-    {5, 110, nullptr, Wife, "Intro/storywife8.png", Point{184, 311}},
-    {5, 110, &Sound::nocksound, Wardrobe, "Stage/wardrobe1.png", {}},
+constexpr Cue kClimb[] = {
+    {1, nullptr, Wife, {"Intro/storywife4.png"}, Point{177, 339}},
+    {60, &Sound::nocksound, Wardrobe, {"Stage/wardrobe4.png"}},
+    {100, nullptr, Wife, {"Intro/storywife5.png"}, Point{119, 286}},
 };
+constexpr Cue kDoor[] = {
+    {60, &Sound::doorhandlesound, Door, {"Intro/storydoor2.png"}},
+    {90, nullptr, Door, {"Intro/storydoor1.png"}},
+    {150, &Sound::ggiiksound, Door, {"Intro/storydoor3.png"}},
+};
+constexpr Cue kHiding[] = {
+    {30, &Sound::hicksound, Wife, {"Intro/storywife7.png"}},
+    {110, nullptr, Wife, {"Intro/storywife8.png"}, Point{184, 311}},
+    {110, &Sound::nocksound, Wardrobe, {"Stage/wardrobe1.png"}},
+};
+constexpr std::span<const Cue> kScript[] = {{}, kHiccups, kClimb, kDoor, {}, kHiding, {}, {}};
 
 // The frame in which each timed phase hands over to the next one.
 constexpr int kWaitEnds = 40;
@@ -125,12 +124,8 @@ void StoryScene::scheduleFunction() {
 }
 
 void StoryScene::scriptFunction() {
-    for (const Cue& cue : kScript) {
-        if (cue.phase != m_phase || cue.frame != m_frameCounter) continue;
-        if (cue.sound) (m_sound.*cue.sound)();
-        changeActor(cue.actor, cue.picture);
-        if (cue.position) m_actors[Wife]->setPosition(*cue.position);
-    }
+    for (const Cue& cue : kScript[m_phase])
+        if (cue.at == m_frameCounter) applyCue(cue, m_sound, m_actors);
 
     switch (m_phase) {
     case 0:

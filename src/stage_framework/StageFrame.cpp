@@ -1,5 +1,6 @@
 #include "stage_framework/StageFrame.h"
 
+#include "platform/Sprite.h"
 #include "stage_framework/ClearGameOverScene.h"
 #include "stage_framework/FullPopup.h"
 #include "stage_framework/GetItemPopup.h"
@@ -9,6 +10,7 @@
 #include "ui/PressButtons.h"
 #include "ui/SpriteTable.h"
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -27,6 +29,8 @@ constexpr TouchArea kMenuButton{530, 630, 966, 1026};
 constexpr TouchArea kItemSlot{220, 420, std::numeric_limits<float>::lowest(), 150};
 // The menu button's corner, where its pressed picture goes too.
 constexpr Point kMenuCoverPosition{530, 966};
+// Where the held item rests in the slot.
+constexpr Point kHeldItemRest{320, 75};
 
 constexpr Picture kMenuCoverPicture{"Button/menucover.png", "Button/kormenucover.png", "Button/japmenucover.png"};
 constexpr Picture kStageTitle{"Button/ingamestage.png", "Button/koringamestage.png", "Button/japingamestage.png"};
@@ -52,14 +56,22 @@ void StageFrame::buildHud() {
     m_hud.background = addSprite(*this, {{m_layout.background}, {0, 0}, {0, 0}, 0});
     m_hud.inventoryBar = addSprite(*this, {{"Stage/iteminventory.png"}, {0, 0}, {0, 0}, m_layout.inventoryBarZ});
     m_hud.stageTitle = addSprite(*this, {kStageTitle, {static_cast<float>(m_layout.titleX), 991}, {0, 0}, 10});
-    addRoom(RoomPlace::AfterStageTitle);
+    buildRoom(RoomPlace::AfterStageTitle);
     const std::string number = "Button/ingame" + std::to_string(m_layout.number) + ".png";
     m_hud.stageNumber = addSprite(*this, {{number.c_str()}, {10, 991}, {0, 0}, 10});
+    buildRoom(RoomPlace::AfterStageNumber);
     m_hud.menuButton = addSprite(*this, {kMenuButtonPicture, kMenuCoverPosition, {0, 0}, 10});
-    addRoom(RoomPlace::AfterMenuButton);
+    buildRoom(RoomPlace::AfterMenuButton);
     m_hud.menuCover = addSprite(*this, {{}, kMenuCoverPosition, {0, 0}, m_layout.menuCoverZ, false});
-    if (m_layout.heldItem) m_hud.heldItem = addSprite(*this, {{}, {320, 75}, {0.5f, 0.5f}, 55, false});
-    addRoom(RoomPlace::AfterHud);
+    if (m_layout.heldItem) m_hud.heldItem = addSprite(*this, {{}, kHeldItemRest, {0.5f, 0.5f}, 55, false});
+    buildRoom(RoomPlace::AfterHud);
+}
+
+void StageFrame::buildRoom(RoomPlace place) {
+    for (const RoomSprites& run : m_layout.room) {
+        if (run.place != place) continue;
+        for (const SpriteLayout& row : run.sprites) m_room.push_back(addSprite(*this, row));
+    }
 }
 
 void StageFrame::scheduleFunction() {
@@ -90,9 +102,7 @@ bool StageFrame::touchBegan(Point p) {
     if (kMenuButton.contains(p) && menuEnabled()) {
         m_sound.menuclicksound();
         m_menuPressed = 1;
-        changePicture(*m_hud.menuCover, kMenuCoverPicture, {0, 0});
-        m_hud.menuCover->setPosition(kMenuCoverPosition);
-        m_hud.menuCover->setVisible(true);
+        pressMenuCover(kMenuCoverPicture, kMenuCoverPosition);
     }
     if (kItemSlot.contains(p) && canDragItem() && m_hud.heldItem) {
         m_sound.itemtouchsound();
@@ -119,7 +129,7 @@ void StageFrame::touchEnded(Point p) {
     }
     if (m_drag == 1) {
         dropItem(p);
-        placeHeldItem({});
+        placeHeldItem(kHeldItemRest);
     }
     stageTouchUp(p);
     m_menuPressed = 0;
@@ -127,12 +137,46 @@ void StageFrame::touchEnded(Point p) {
 }
 
 void StageFrame::dragHeldItem(Point finger) {
-    placeHeldItem({static_cast<int>(finger.x), static_cast<int>(finger.y + kDragLift)});
+    // The held item sits on whole points.
+    placeHeldItem({std::trunc(finger.x), std::trunc(finger.y + kDragLift)});
 }
 
-void StageFrame::placeHeldItem(HeldItemPosition position) {
-    m_heldItemPosition = position;
-    m_hud.heldItem->setPosition(static_cast<float>(position.x), static_cast<float>(position.y));
+void StageFrame::placeHeldItem(Point position) {
+    m_hud.heldItem->setPosition(position);
+}
+
+void StageFrame::pressMenuCover(const Picture& picture, Point position) {
+    changePicture(*m_hud.menuCover, picture, {0, 0});
+    m_hud.menuCover->setPosition(position);
+    m_hud.menuCover->setVisible(true);
+}
+
+PressButton StageFrame::menuCoverButton(TouchArea area, const Picture& pressed, Point position) {
+    PressButton button = pressButton(area);
+    button.cover = m_hud.menuCover;
+    button.pressed = pressed;
+    button.pressedPosition = position;
+    return button;
+}
+
+void StageFrame::startScene(int phase) {
+    m_scenePhase = phase;
+    m_sceneCounter = 0;
+    m_busy = 1;
+}
+
+void StageFrame::endScene() {
+    m_scenePhase = 0;
+    m_busy = 0;
+}
+
+void StageFrame::playCues(std::span<const Cue> cues) {
+    for (const Cue& cue : cues) {
+        if (cue.at != m_sceneCounter) continue;
+        applyCue(cue, m_sound, m_room);
+        if (cue.clear) stageClear(cue.money);
+        if (cue.gameOver != 0) stageGameOver(cue.gameOver);
+    }
 }
 
 bool StageFrame::pickUp(int item, Sprite* roomPicture) {
@@ -141,7 +185,7 @@ bool StageFrame::pickUp(int item, Sprite* roomPicture) {
         return false;
     }
     if (roomPicture) roomPicture->setVisible(false);
-    m_itemInHand = 1;
+    m_itemInHand = item;
     if (m_layout.usesItemFullFlag) m_saveData.setitemfullonoff(1);
     // A reload centres the picture, which is where the slot wants it.
     m_hud.heldItem->setTexture("ItemInven/item" + std::to_string(item) + ".png");
@@ -161,6 +205,12 @@ void StageFrame::stageClear() {
     if (m_resultsOpen != 0) return;
     m_saveData.setcleargameover(1);
     cleargameoverFunction();
+}
+
+void StageFrame::stageClear(int money) {
+    if (m_resultsOpen != 0) return;
+    if (money != 0) m_saveData.setwhatgetmoney(money);
+    stageClear();
 }
 
 void StageFrame::stageGameOver(int picture) {

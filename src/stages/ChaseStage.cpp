@@ -4,14 +4,8 @@
 #include "ui/PressButtons.h"
 #include "ui/SpriteTable.h"
 
-#include <array>
 
 namespace {
-
-constexpr int kGoalZ = 5;
-constexpr int kFaceZ = 9;
-constexpr int kMoveBarZ = 60;
-constexpr int kJumpScareZ = 999;
 
 // The maze trembles for nine frames, then rests while the player takes in
 // the crash; the counter jumps ahead so the later moments read as counts.
@@ -45,11 +39,17 @@ struct MoveButton {
     Mirror mirror = Mirror::Keep;
 };
 
-const std::array<MoveButton, 3> kMoveButtons{{
+constexpr MoveButton kMoveButtons[] = {
     {{0, 224, 0, 150}, Left, {64, 11}, Mirror::On},
     {{225, 416, 0, 150}, Up, {256, 11}, Mirror::Keep},
     {{417, 640, 0, 150}, Right, {448, 11}, Mirror::Off},
-}};
+};
+
+constexpr TouchTarget kTouchTargets[] = {
+    {kMoveButtons[0].area, TouchUse::Hold},
+    {kMoveButtons[1].area, TouchUse::Hold},
+    {kMoveButtons[2].area, TouchUse::Hold},
+};
 
 constexpr Picture kMoveButtonCover{"Stage/movebuttoncover.png"};
 
@@ -59,22 +59,15 @@ TouchRect wallRect(const ChaseWall& wall) {
 
 }  // namespace
 
+TouchTargets ChaseStage::touchTargets() { return kTouchTargets; }
+
 bool ChaseStage::init() {
     m_faceBox = m_layout.faceBox;
     // A coin taken from the card in an earlier attempt must not count here.
     if (m_layout.trapCoin) m_saveData.setmenumoney(0);
-    return initFrame();
-}
-
-void ChaseStage::addRoom(RoomPlace place) {
-    if (place != RoomPlace::AfterHud) return;
-    m_goal = addSprite(*this, {m_layout.goal, m_layout.goalPosition, {0, 0}, kGoalZ});
-    const Point faceStart{static_cast<float>(m_faceBox.x), static_cast<float>(m_faceBox.y)};
-    m_face = addSprite(*this, {m_layout.face, faceStart, {0, 0}, kFaceZ});
-    m_face->setFlippedX(m_layout.faceMirrored);
-    m_moveBar = addSprite(*this, {{"Stage/movebutton.png"}, {0, 0}, {0, 0}, kMoveBarZ});
-    if (m_layout.trapCoin)
-        m_jumpScare = addSprite(*this, {{"Stage/crazywife.png"}, {0, 0}, {0, 0}, kJumpScareZ, false});
+    initFrame();
+    room(ChaseFace).setFlippedX(m_layout.faceMirrored);
+    return true;
 }
 
 void ChaseStage::motionFunction() {
@@ -102,49 +95,49 @@ void ChaseStage::facemoveFunction() {
     for (const ChaseWall& wall : m_layout.walls)
         if (collision(wallRect(wall), m_faceBox)) hitFunction();
     if (m_faceBox.y > m_layout.topLine) topLineFunction();
-    m_face->setPosition(static_cast<float>(m_faceBox.x), static_cast<float>(m_faceBox.y));
+    room(ChaseFace).setPosition(static_cast<float>(m_faceBox.x), static_cast<float>(m_faceBox.y));
 }
 
 void ChaseStage::hitFunction() {
     m_crash = 1;
     // Nothing more can be pressed while he comes round, not even the menu.
-    m_busy = 1;
+    setBusy(true);
     m_sound.hitsound();
     m_voiceCounter = 1;
     if (!m_layout.crashFace) return;
-    changePicture(*m_face, {m_layout.crashFace}, {0, 0});
-    m_face->setFlippedX(m_direction == Left);
+    changePicture(room(ChaseFace), {m_layout.crashFace}, {0, 0});
+    room(ChaseFace).setFlippedX(m_direction == Left);
 }
 
 void ChaseStage::topLineFunction() {
     if (m_layout.trapCoin) {
         if (m_trapCounter != 0) return;
         m_trapCounter = 1;
-        m_busy = 1;
-        m_goal->setVisible(false);
+        setBusy(true);
+        room(ChaseGoal).setVisible(false);
         return;
     }
     if (m_cleared != 0) return;
     m_cleared = 1;
-    m_stageOver = 1;
+    markStageOver();
     stageClear();
-    m_face->setVisible(false);
-    m_goal->setVisible(false);
+    room(ChaseFace).setVisible(false);
+    room(ChaseGoal).setVisible(false);
 }
 
 void ChaseStage::crashFunction() {
     if (m_shakeCounter < kShakeFrames) {
         m_shakeOffset = m_shakeCounter % 2 == 0 ? -kShakeReach : kShakeReach;
-        m_hud.background->setPosition(static_cast<float>(m_shakeOffset), static_cast<float>(-m_shakeOffset));
+        hud().background->setPosition(static_cast<float>(m_shakeOffset), static_cast<float>(-m_shakeOffset));
     } else if (m_shakeCounter == kShakeFrames) {
         m_shakeOffset = 0;
-        m_hud.background->setPosition(0, 0);
+        hud().background->setPosition(0, 0);
         m_shakeCounter = kRestCounter;
     }
     // The count stops once the game over is out, so it runs on for ever
     // without wrapping round.
     if (m_shakeCounter <= kCrashGameOverCounter) ++m_shakeCounter;
-    if (m_shakeCounter == kCrashHudFadeCounter) m_stageOver = 1;
+    if (m_shakeCounter == kCrashHudFadeCounter) markStageOver();
     if (m_shakeCounter == kCrashGameOverCounter) stageGameOver(kCrashGameOverPicture);
 
     if (m_voiceCounter > 0 && ++m_voiceCounter == m_layout.crashVoiceFrame + kVoiceCounterInCrashFrame) {
@@ -162,14 +155,14 @@ void ChaseStage::trapFunction() {
         break;
     case kScareShownCounter:
         m_sound.pauseBackground();
-        m_jumpScare->setVisible(true);
+        room(ChaseJumpScare).setVisible(true);
         break;
     case kScareHiddenCounter:
         m_sound.resumeBackground();
-        m_jumpScare->setVisible(false);
+        room(ChaseJumpScare).setVisible(false);
         break;
     case kTrapGameOverCounter:
-        m_stageOver = 1;
+        markStageOver();
         stageGameOver(kTrapGameOverPicture);
         break;
     default:
@@ -180,7 +173,7 @@ void ChaseStage::trapFunction() {
 void ChaseStage::menuMoneyFunction() {
     if (m_saveData.getmenumoney() != 1) return;
     m_saveData.setmenumoney(0);
-    m_stageOver = 1;
+    markStageOver();
     stageClear();
 }
 
@@ -189,10 +182,8 @@ void ChaseStage::stageTouchDown(Point p) {
         if (!button.area.contains(p)) continue;
         m_sound.buttontouchsound();
         m_direction = button.direction;
-        if (button.mirror != Mirror::Keep) m_face->setFlippedX(button.mirror == Mirror::On);
-        changePicture(*m_hud.menuCover, kMoveButtonCover, {0, 0});
-        m_hud.menuCover->setPosition(button.coverPosition);
-        m_hud.menuCover->setVisible(true);
+        if (button.mirror != Mirror::Keep) room(ChaseFace).setFlippedX(button.mirror == Mirror::On);
+        pressMenuCover(kMoveButtonCover, button.coverPosition);
         return;
     }
 }
@@ -202,5 +193,6 @@ void ChaseStage::stageTouchUp(Point) {
 }
 
 std::vector<Node*> ChaseStage::hudFadeList() const {
-    return {m_moveBar, m_face, m_hud.stageTitle, m_hud.stageNumber, m_hud.menuButton, m_hud.menuCover};
+    return {&room(ChaseMoveBar), &room(ChaseFace), hud().stageTitle, hud().stageNumber,
+            hud().menuButton,    hud().menuCover};
 }

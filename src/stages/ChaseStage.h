@@ -3,20 +3,21 @@
 #include "platform/Geometry.h"
 #include "stage_framework/StageFrame.h"
 #include "stage_framework/TouchRect.h"
+#include "stage_framework/TouchTargets.h"
 #include "stages/ChaseWalls.h"
-#include "ui/LanguageVariant.h"
 
 #include <span>
 
 class Sprite;
 
-// What one maze makes of the shared chase: its pictures, how big the face
-// is and how fast it goes, its walls, and what waits past its top line.
+// The rows of a maze's room table: what lies at the top, the husband's
+// face, the bar of move buttons and, in the trapped maze, the jump-scare.
+enum ChaseRow { ChaseGoal, ChaseFace, ChaseMoveBar, ChaseJumpScare };
+
+// What one maze makes of the shared chase: its room, how big the face is
+// and how fast it goes, its walls, and what waits past its top line.
 struct ChaseLayout {
     StageLayout frame;
-    Picture goal;
-    Point goalPosition;
-    Picture face;
     // The face's start and the box it bumps into walls with.
     TouchRect faceBox;
     bool faceMirrored = false;
@@ -38,12 +39,12 @@ struct ChaseLayout {
 class ChaseStage : public StageFrame {
 public:
     bool init();
+    static TouchTargets touchTargets();
 
 protected:
     explicit ChaseStage(const ChaseLayout& layout) : StageFrame(layout.frame), m_layout(layout) {}
 
 private:
-    void addRoom(RoomPlace place) override;
     void motionFunction() override;
     void stageTouchDown(Point p) override;
     void stageTouchUp(Point p) override;
@@ -65,8 +66,4 @@ private:
     int m_trapCounter = 0;
     int m_voiceCounter = 0;
     TouchRect m_faceBox;
-    Sprite* m_goal = nullptr;
-    Sprite* m_face = nullptr;
-    Sprite* m_moveBar = nullptr;
-    Sprite* m_jumpScare = nullptr;
 };

@@ -1,17 +1,15 @@
 #include "stages/Stage1.h"
 
+#include "platform/Sprite.h"
 #include "screens/DescriptionPopup.h"
 #include "ui/Popup.h"
-#include "ui/PressButtons.h"
-#include "ui/SpriteTable.h"
+
+#include <array>
 
 namespace {
 
-constexpr StageLayout kLayout{.number = 1, .titleX = 27, .lineHeight = 450, .usesItemFullFlag = false};
-
 constexpr int kDescriptionPopupZ = 1001;
 constexpr int kCanOpenerItem = 15;
-constexpr int kEarlyWardrobeGameOver = 13;
 
 // The cat waits a second after the can opens, then walks in.
 constexpr int kCatCallFrame = 60;
@@ -23,23 +21,17 @@ constexpr float kCatY = 209;
 constexpr int kChewFrame = 22;
 constexpr int kBiteFrame = 44;
 
-constexpr int kKnockFrame = 40;
-constexpr int kMouseSqueakFrame = 70;
-constexpr int kHusbandScreamFrame = 110;
-constexpr int kScreamEndFrame = 180;
-constexpr int kGameOverFrame = 230;
-
-constexpr int kMouseTurnsFrame = 40;
-constexpr int kMouseFleesFrame = 90;
 constexpr int kMouseJumpsFrame = 150;
 constexpr int kMouseFallStep = 5;
 constexpr float kMouseX = 153;
 
-const SpriteLayout kMoney{{"Stage/money.png"}, {202, 607}, {0, 0}, 11, false};
+enum RoomRow { Money, Wardrobe, CanOpener, Can, Blanket, Cat, Mouse, ScenePicture };
 
-enum RoomRow { Wardrobe, CanOpener, Can, Blanket, Cat, Mouse, ScenePicture };
+constexpr SpriteLayout kMoney[] = {
+    {{"Stage/money.png"}, {202, 607}, {0, 0}, 11, false},
+};
 
-const std::array<SpriteLayout, 7> kRoom{{
+constexpr SpriteLayout kRoom[] = {
     {{"Stage/wardrobe1.png"}, {70, 366}, {0, 0}, 10},
     {{"Stage/canddage.png"}, {26, 188}, {0, 0}, 9},
     {{"Stage/can1.png"}, {534, 216}, {0, 0}, 8},
@@ -47,7 +39,38 @@ const std::array<SpriteLayout, 7> kRoom{{
     {{"Stage/cat1.png"}, {-189, 209}, {0, 0}, 10},
     {{"Stage/mouse1.png"}, {149, 401}, {0, 0}, 11, false},
     {{"Action/action15.png"}, {226, 275}, {0, 0}, 15, false},
-}};
+};
+
+constexpr RoomSprites kRoomSprites[] = {
+    {RoomPlace::AfterStageTitle, kMoney},
+    {RoomPlace::AfterHud, kRoom},
+};
+
+constexpr StageLayout kLayout{
+    .number = 1, .titleX = 27, .lineHeight = 450, .usesItemFullFlag = false, .room = kRoomSprites};
+
+// The wardrobe opened with the cat still hungry: the mouse comes out at him.
+constexpr Cue kMouseScares[] = {
+    {40, &Sound::nocksound, Mouse, {}, {}, Show::Shown},
+    {40, nullptr, Blanket, {}, {}, Show::Shown},
+    {40, nullptr, Wardrobe, {"Stage/wardrobe2.png"}},
+    {70, &Sound::animalmousesound, Mouse, {"Stage/mouse2.png"}, Point{148, 401}},
+    {110, &Sound::voicenolamsound, ScenePicture, {"GameOver/gameover13.png"}, Point{461, 366}},
+    {180, nullptr, ScenePicture, {}, {}, Show::Hidden},
+    {.at = 230, .gameOver = 13},
+};
+
+// The wardrobe opened with the cat eating: the mouse has eyes only for the
+// cat, and runs.
+constexpr Cue kMouseLeaves[] = {
+    {0, &Sound::nocksound, Mouse, {}, {}, Show::Shown},
+    {0, nullptr, Money, {}, {}, Show::Shown},
+    {0, nullptr, Blanket, {}, {}, Show::Shown},
+    {0, nullptr, Wardrobe, {"Stage/wardrobe2.png"}},
+    {40, nullptr, Mouse, {"Stage/mouse2.png"}, Point{148, 401}},
+    {90, &Sound::animalmousesound, Mouse, {"Stage/mouse3.png"}, Point{148, 401}},
+    {kMouseJumpsFrame, nullptr, Mouse, {"Stage/mouse4.png"}, Point{kMouseX, 355}},
+};
 
 // Tested in this order on touch-down; the can is the can opener's target.
 constexpr TouchArea kMoneyArea{192, 286, 597, 681};
@@ -56,18 +79,15 @@ constexpr TouchArea kWardrobeArea{128, 354, 383, 800};
 constexpr TouchArea kCanOpenerArea{15, 125, 175, 285};
 constexpr TouchArea kCanArea{525, 625, 170, 320};
 
-constexpr Point kTopLeft{0, 0};
-
-void showPicture(Sprite& sprite, const char* file, Point position) {
-    changePicture(sprite, {file}, kTopLeft);
-    sprite.setPosition(position);
-}
+constexpr TouchTarget kTouchTargets[] = {
+    {kMoneyArea}, {kBlanketArea}, {kWardrobeArea}, {kCanOpenerArea}, {kCanArea, TouchUse::Drop},
+};
 
 }  // namespace
 
-std::unique_ptr<Stage1> Stage1::createScene() {
-    return buildNode<Stage1>();
-}
+std::unique_ptr<Stage1> Stage1::createScene() { return buildNode<Stage1>(); }
+
+TouchTargets Stage1::touchTargets() { return kTouchTargets; }
 
 Stage1::Stage1() : StageFrame(kLayout) {}
 
@@ -77,70 +97,51 @@ bool Stage1::init() {
     return initFrame();
 }
 
-void Stage1::addRoom(RoomPlace place) {
-    if (place == RoomPlace::AfterStageTitle) m_money = addSprite(*this, kMoney);
-    if (place != RoomPlace::AfterHud) return;
-    auto room = addSprites(*this, kRoom);
-    m_wardrobe = room[Wardrobe];
-    m_canOpener = room[CanOpener];
-    m_can = room[Can];
-    m_blanket = room[Blanket];
-    m_cat = room[Cat];
-    m_mouse = room[Mouse];
-    m_scenePicture = room[ScenePicture];
-}
-
 void Stage1::stageTouchDown(Point p) {
     if (kMoneyArea.contains(p) && m_blanketPulled == 1) {
-        m_money->setVisible(false);
+        room(Money).setVisible(false);
         stageClear();
     }
     if (kBlanketArea.contains(p) && m_canOpenerState == CatFed && m_wardrobeOpened == 1 && m_blanketPulled == 0) {
         m_sound.ebulsound();
-        showPicture(*m_blanket, "Stage/ebul2.png", {48, 165});
+        changePicture(room(Blanket), {"Stage/ebul2.png"}, {0, 0});
+        room(Blanket).setPosition({48, 165});
         m_blanketPulled = 1;
     }
     if (kWardrobeArea.contains(p) && m_wardrobeOpened == 0) openWardrobe();
     if (kCanOpenerArea.contains(p) && m_canOpenerState == InRoom) {
         m_canOpenerState = Carried;
-        pickUp(kCanOpenerItem, m_canOpener);
+        pickUp(kCanOpenerItem, &room(CanOpener));
     }
 }
 
 void Stage1::openWardrobe() {
     m_wardrobeOpened = 1;
-    m_busy = 1;
-    m_phaseCounter = 0;
     if (m_canOpenerState == CatFed) {
-        // The mouse has eyes only for the cat and runs.
-        m_sound.nocksound();
-        m_motionPhase = MouseLeaves;
-        m_mouse->setVisible(true);
-        m_money->setVisible(true);
-        m_blanket->setVisible(true);
-        changePicture(*m_wardrobe, {"Stage/wardrobe2.png"}, kTopLeft);
+        startScene(MouseLeaves);
+        playCues(kMouseLeaves);
     } else {
-        m_motionPhase = MouseScares;
-        m_scenePicture->setVisible(true);
+        startScene(MouseScares);
+        room(ScenePicture).setVisible(true);
     }
 }
 
 void Stage1::dropItem(Point p) {
-    if (!kCanArea.contains(p) || m_itemInHand != 1) return;
+    if (!kCanArea.contains(p) || itemInHand() != kCanOpenerItem) return;
     m_sound.canddagisound();
-    m_motionPhase = CatWalks;
-    m_busy = 1;
-    changePicture(*m_can, {"Stage/can2.png"}, kTopLeft);
+    startScene(CatWalks);
+    changePicture(room(Can), {"Stage/can2.png"}, {0, 0});
     useItem();
 }
 
 void Stage1::motionFunction() {
-    switch (m_motionPhase) {
+    switch (scenePhase()) {
     case CatWalks:
         catWalkFunction();
         break;
     case MouseScares:
-        mouseScareFunction();
+        stepScene();
+        playCues(kMouseScares);
         break;
     case MouseLeaves:
         mouseLeaveFunction();
@@ -152,79 +153,45 @@ void Stage1::motionFunction() {
 }
 
 void Stage1::catWalkFunction() {
-    ++m_catWaitCounter;
-    if (m_catWaitCounter == kCatCallFrame) m_sound.animalcatsound();
-    if (m_catWaitCounter < kCatCallFrame) return;
+    const int waited = stepScene();
+    if (waited == kCatCallFrame) m_sound.animalcatsound();
+    if (waited < kCatCallFrame) return;
     if (m_catX <= kCatStopX) {
-        ++m_phaseCounter;
-        if (m_phaseCounter == kCatStepFrame) changePicture(*m_cat, {"Stage/cat2.png"}, kTopLeft);
-        if (m_phaseCounter == kCatStrideFrames) {
-            changePicture(*m_cat, {"Stage/cat1.png"}, kTopLeft);
-            m_phaseCounter = 0;
+        ++m_strideCounter;
+        if (m_strideCounter == kCatStepFrame) changePicture(room(Cat), {"Stage/cat2.png"}, {0, 0});
+        if (m_strideCounter == kCatStrideFrames) {
+            changePicture(room(Cat), {"Stage/cat1.png"}, {0, 0});
+            m_strideCounter = 0;
         }
         m_catX += kCatStep;
-        m_cat->setPosition(static_cast<float>(m_catX), kCatY);
+        room(Cat).setPosition(static_cast<float>(m_catX), kCatY);
     }
     if (m_catX > kCatStopX) {
-        m_motionPhase = NoMotion;
-        m_busy = 0;
+        endScene();
         m_canOpenerState = CatFed;
     }
 }
 
-void Stage1::mouseScareFunction() {
-    ++m_phaseCounter;
-    switch (m_phaseCounter) {
-    case kKnockFrame:
-        m_sound.nocksound();
-        m_mouse->setVisible(true);
-        m_blanket->setVisible(true);
-        changePicture(*m_wardrobe, {"Stage/wardrobe2.png"}, kTopLeft);
-        break;
-    case kMouseSqueakFrame:
-        m_sound.animalmousesound();
-        showPicture(*m_mouse, "Stage/mouse2.png", {148, 401});
-        break;
-    case kHusbandScreamFrame:
-        m_sound.voicenolamsound();
-        showPicture(*m_scenePicture, "GameOver/gameover13.png", {461, 366});
-        break;
-    case kScreamEndFrame:
-        m_scenePicture->setVisible(false);
-        break;
-    case kGameOverFrame:
-        stageGameOver(kEarlyWardrobeGameOver);
-        break;
-    default:
-        break;
-    }
-}
-
 void Stage1::mouseLeaveFunction() {
-    ++m_phaseCounter;
-    if (m_phaseCounter == kMouseTurnsFrame) showPicture(*m_mouse, "Stage/mouse2.png", {148, 401});
-    if (m_phaseCounter == kMouseFleesFrame) {
-        m_sound.animalmousesound();
-        showPicture(*m_mouse, "Stage/mouse3.png", {148, 401});
+    if (stepScene() <= kMouseJumpsFrame) {
+        playCues(kMouseLeaves);
+        return;
     }
-    if (m_phaseCounter == kMouseJumpsFrame) showPicture(*m_mouse, "Stage/mouse4.png", {kMouseX, 355});
-    if (m_phaseCounter <= kMouseJumpsFrame) return;
     m_mouseY -= kMouseFallStep;
-    m_mouse->setPosition(kMouseX, static_cast<float>(m_mouseY));
+    room(Mouse).setPosition(kMouseX, static_cast<float>(m_mouseY));
     if (m_mouseY < 0) {
-        m_mouse->setVisible(false);
-        m_busy = 0;
-        m_motionPhase = NoMotion;
+        room(Mouse).setVisible(false);
+        endScene();
     }
 }
 
 void Stage1::catEatFunction() {
     if (m_canOpenerState != CatFed) return;
     ++m_eatingCounter;
-    if (m_eatingCounter == kChewFrame) changePicture(*m_cat, {"Stage/cat2.png"}, kTopLeft);
+    if (m_eatingCounter == kChewFrame) changePicture(room(Cat), {"Stage/cat2.png"}, {0, 0});
     if (m_eatingCounter == kBiteFrame) {
         m_sound.eatsound();
-        changePicture(*m_cat, {"Stage/cat3.png"}, kTopLeft);
+        changePicture(room(Cat), {"Stage/cat3.png"}, {0, 0});
         m_eatingCounter = 0;
     }
 }

@@ -2,12 +2,19 @@
 
 namespace {
 
+// The goal at the top, the face at its start, the move buttons.
+constexpr SpriteLayout kRoom[] = {
+    {{"Stage/moneymouse.png"}, {274, 910}, {0, 0}, 5},
+    {{"Stage/nampyunface2.png"}, {585, 200}, {0, 0}, 9},
+    {{"Stage/movebutton.png"}, {0, 0}, {0, 0}, 60},
+    {{"Stage/crazywife.png"}, {0, 0}, {0, 0}, 999, false},
+};
+
+constexpr RoomSprites kRoomSprites[] = {{RoomPlace::AfterHud, kRoom}};
+
 const ChaseLayout kLayout{
     .frame =
-        {.number = 10, .titleX = 47, .background = "Intro/mousebackground2.png", .heldItem = false, .menuCoverZ = 110},
-    .goal = {"Stage/moneymouse.png"},
-    .goalPosition = {274, 910},
-    .face = {"Stage/nampyunface2.png"},
+        {.number = 10, .titleX = 47, .background = "Intro/mousebackground2.png", .heldItem = false, .menuCoverZ = 110, .room = kRoomSprites},
     .faceBox = {585, 200, 25, 25},
     .faceMirrored = true,
     .step = 3,

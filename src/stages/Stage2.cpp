@@ -2,12 +2,18 @@
 
 namespace {
 
+// The goal at the top, the face at its start, the move buttons.
+constexpr SpriteLayout kRoom[] = {
+    {{"Stage/money.png"}, {33, 910}, {0, 0}, 5},
+    {{"Stage/nampyunface.png"}, {270, 175}, {0, 0}, 9},
+    {{"Stage/movebutton.png"}, {0, 0}, {0, 0}, 60},
+};
+
+constexpr RoomSprites kRoomSprites[] = {{RoomPlace::AfterHud, kRoom}};
+
 const ChaseLayout kLayout{
     .frame =
-        {.number = 2, .titleX = 35, .background = "Intro/mousebackground1.png", .heldItem = false, .menuCoverZ = 110},
-    .goal = {"Stage/money.png"},
-    .goalPosition = {33, 910},
-    .face = {"Stage/nampyunface.png"},
+        {.number = 2, .titleX = 35, .background = "Intro/mousebackground1.png", .heldItem = false, .menuCoverZ = 110, .room = kRoomSprites},
     .faceBox = {270, 175, 79, 85},
     .faceMirrored = false,
     .step = 2,

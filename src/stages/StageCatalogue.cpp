@@ -10,6 +10,7 @@
 namespace {
 
 using StageFactory = std::unique_ptr<Scene> (*)();
+using TouchTable = TouchTargets (*)();
 
 template <class T>
 std::unique_ptr<Scene> build() {
@@ -19,19 +20,35 @@ std::unique_ptr<Scene> build() {
 struct CatalogueEntry {
     int number;
     StageFactory factory;
+    TouchTable touchTargets;
 };
+
+template <class T>
+constexpr CatalogueEntry entry(int number) {
+    return {number, &build<T>, &T::touchTargets};
+}
 
 // One line per stage of the game; a stage still missing has no line.
 constexpr CatalogueEntry kStages[] = {
-    {1, &build<Stage1>},
-    {2, &build<Stage2>},
-    {10, &build<Stage10>},
+    entry<Stage1>(1),
+    entry<Stage2>(2),
+    entry<Stage10>(10),
 };
+
+const CatalogueEntry* find(int number) {
+    auto found = std::find_if(std::begin(kStages), std::end(kStages),
+                              [number](const CatalogueEntry& e) { return e.number == number; });
+    return found != std::end(kStages) ? found : nullptr;
+}
 
 }  // namespace
 
 std::unique_ptr<Scene> createStage(int number) {
-    auto entry = std::find_if(std::begin(kStages), std::end(kStages),
-                              [number](const CatalogueEntry& e) { return e.number == number; });
-    return entry != std::end(kStages) ? entry->factory() : nullptr;
+    const CatalogueEntry* stage = find(number);
+    return stage ? stage->factory() : nullptr;
+}
+
+TouchTargets stageTouchTargets(int number) {
+    const CatalogueEntry* stage = find(number);
+    return stage ? stage->touchTargets() : TouchTargets{};
 }

@@ -1,3 +1,9 @@
 #pragma once
 
+#include "stage_framework/TouchTargets.h"
 #include "ui/Navigation.h"
+
+// The places of stage n's room that a player touches (its buttons, room
+// objects and drop targets; the frame's menu button and item slot aside).
+// Empty for a number that is no stage.
+TouchTargets stageTouchTargets(int number);

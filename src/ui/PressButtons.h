@@ -2,18 +2,13 @@
 
 #include "platform/Geometry.h"
 #include "ui/LanguageVariant.h"
+#include "ui/TouchArea.h"
 
 #include <functional>
 #include <vector>
 
 class Node;
 class Sprite;
-
-// x and y ranges with both ends inside: a touch on the edge counts.
-struct TouchArea {
-    float left = 0, right = 0, bottom = 0, top = 0;
-    bool contains(Point p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
-};
 
 // One press-and-release button. Most buttons use one area for all three
 // steps; a few accept the press in a different area than the slide or the

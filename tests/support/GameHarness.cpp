@@ -4,6 +4,7 @@
 #include "tools/play/ScriptRunner.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -90,6 +91,13 @@ const Sprite* GameHarness::sprite(const std::string& file) const {
     return found.empty() ? nullptr : found.front();
 }
 
+const Sprite& GameHarness::shown(const std::string& file) const {
+    if (const Sprite* found = sprite(file)) return *found;
+    ADD_FAILURE() << file << " is not on display";
+    static const std::unique_ptr<Sprite> kStandIn = Sprite::create();
+    return *kStandIn;
+}
+
 std::vector<std::string> GameHarness::traceOf(const std::string& prefix) const {
     std::vector<std::string> lines;
     for (const std::string& line : trace()) {
@@ -101,4 +109,17 @@ std::vector<std::string> GameHarness::traceOf(const std::string& prefix) const {
 
 bool GameHarness::traced(const std::string& line) const {
     return std::find(trace().begin(), trace().end(), line) != trace().end();
+}
+
+::testing::AssertionResult GameHarness::tracedAt(long frame, const std::string& event) const {
+    const std::string line = std::to_string(frame) + " " + event;
+    if (traced(line)) return ::testing::AssertionSuccess();
+    constexpr long kAround = 5;
+    auto failure = ::testing::AssertionFailure() << "no \"" << line << "\"; the trace from frame " << frame - kAround
+                                                 << " to " << frame + kAround << ":";
+    for (const std::string& traceLine : trace()) {
+        const long stamp = std::atol(traceLine.c_str());
+        if (stamp >= frame - kAround && stamp <= frame + kAround) failure << "\n  " << traceLine;
+    }
+    return failure;
 }

@@ -4,6 +4,7 @@
 #include "platform/Sprite.h"
 #include "platform/headless/HeadlessPlatform.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,19 @@ public:
     // Visible sprites (their parents visible too) showing this picture.
     std::vector<const Sprite*> sprites(const std::string& file) const;
     const Sprite* sprite(const std::string& file) const;
+    // The visible sprite showing this picture; when there is none the test
+    // fails and an empty stand-in answers, so the test goes on instead of
+    // crashing on a missing sprite.
+    const Sprite& shown(const std::string& file) const;
     bool visible(const std::string& file) const { return sprite(file) != nullptr; }
 
     // Trace lines so far, "frame text", and the lines of one kind of event.
     const std::vector<std::string>& trace() const { return m_platform.trace().lines(); }
     std::vector<std::string> traceOf(const std::string& prefix) const;
     bool traced(const std::string& line) const;
+    // "event" was traced in this frame; a failure shows the trace lines of
+    // the frames around it.
+    ::testing::AssertionResult tracedAt(long frame, const std::string& event) const;
     void clearTrace() { m_platform.trace().clear(); }
 
     // A returning player (story seen, stages up to mystage open, sound on)

@@ -110,7 +110,7 @@ std::optional<Failure> Explorer::plantStore() {
 
 std::optional<Failure> Explorer::act() {
     const std::string top = m_session.watch().topClass();
-    const std::vector<Target>& targets = targetsOf(top);
+    const std::vector<TouchTarget>& targets = targetsOf(top);
     const bool onStage = stageNumberOf(top) > 0;
     const bool onSelect = top == "SelectScene";
     // Mostly what the screen on top answers to; on a stage, the room and
@@ -169,25 +169,25 @@ std::optional<Failure> Explorer::act() {
     return frames(m_random.between(0, 20));
 }
 
-const Target* Explorer::pick(const std::vector<Target>& targets, Use use) {
-    std::vector<const Target*> matching;
-    for (const Target& target : targets)
+const TouchTarget* Explorer::pick(const std::vector<TouchTarget>& targets, TouchUse use) {
+    std::vector<const TouchTarget*> matching;
+    for (const TouchTarget& target : targets)
         if (target.use == use) matching.push_back(&target);
     if (matching.empty()) return nullptr;
     return matching[m_random.below(static_cast<int>(matching.size()))];
 }
 
-std::optional<Failure> Explorer::touchTarget(const std::vector<Target>& targets) {
+std::optional<Failure> Explorer::touchTarget(const std::vector<TouchTarget>& targets) {
     int roll = m_random.below(100);
-    const Target* target = nullptr;
+    const TouchTarget* target = nullptr;
     if (roll < 2)
-        target = pick(targets, Use::Rare);
+        target = pick(targets, TouchUse::Rare);
     else if (roll < 35)
-        target = pick(targets, Use::Hold);
-    if (!target) target = pick(targets, Use::Press);
-    if (!target) target = pick(targets, Use::Drop);
+        target = pick(targets, TouchUse::Hold);
+    if (!target) target = pick(targets, TouchUse::Press);
+    if (!target) target = pick(targets, TouchUse::Drop);
     Point at = target ? pointIn(target->area) : anywhere();
-    if (target && target->use == Use::Hold) return hold(at, m_random.between(20, 400));
+    if (target && target->use == TouchUse::Hold) return hold(at, m_random.between(20, 400));
     if (m_random.percent(60)) return send(makeCommand(Kind::Tap, {at.x, at.y}));
     return hold(at, m_random.between(1, 40));
 }
@@ -205,9 +205,9 @@ std::optional<Failure> Explorer::hold(Point at, int count) {
     return send(makeCommand(Kind::Up, {last.x, last.y}));
 }
 
-std::optional<Failure> Explorer::dragFromSlot(const std::vector<Target>& targets) {
+std::optional<Failure> Explorer::dragFromSlot(const std::vector<TouchTarget>& targets) {
     Point from = pointIn(kItemSlot);
-    const Target* drop = pick(targets, Use::Drop);
+    const TouchTarget* drop = pick(targets, TouchUse::Drop);
     Point to = drop && m_random.percent(70) ? pointIn(drop->area) : anywhere();
     if (auto failure = send(makeCommand(Kind::Down, {from.x, from.y}))) return failure;
     for (int step = 1, steps = m_random.between(1, 4); step <= steps; ++step) {
@@ -234,7 +234,7 @@ std::optional<Failure> Explorer::frames(int count) {
     return send(makeCommand(Kind::Frames, static_cast<long long>(count)));
 }
 
-Point Explorer::pointIn(const Area& area) {
+Point Explorer::pointIn(const TouchArea& area) {
     // Edges count as inside, so they are touched on purpose, and so is the
     // point just outside.
     auto coordinate = [&](float low, float high) {

@@ -1,107 +1,94 @@
 #include "tools/monkey/PointTable.h"
 
+#include "stages/StageCatalogue.h"
+
+#include <array>
 #include <charconv>
 #include <map>
 
 namespace {
 
 // A button of the given size with its bottom-left corner at (x, y).
-constexpr Area box(float x, float y, float width, float height) {
-    return {x, y, x + width, y + height};
+constexpr TouchArea box(float x, float y, float width, float height) {
+    return {x, x + width, y, y + height};
 }
 
-constexpr Area kMenuButton{530, 966, 630, 1026};
+constexpr TouchArea kMenuButton{530, 630, 966, 1026};
 
 // The whole stage grid, gaps between the buttons included, as one target:
 // it is one way on among the screen's others.
-constexpr Area kStageGrid{30, 300, 610, 800};
+constexpr TouchArea kStageGrid{30, 610, 300, 800};
 
-// Every stage has the menu button and the item slot.
-std::vector<Target> stage(std::vector<Target> room) {
-    room.push_back({kMenuButton, Use::Press});
-    room.push_back({kItemSlot, Use::Press});
-    return room;
-}
-
-// The chase stages move the face for as long as a move button is held.
-std::vector<Target> chaseStage() {
-    return stage({
-        {{0, 0, 224, 150}, Use::Hold},
-        {{225, 0, 416, 150}, Use::Hold},
-        {{417, 0, 640, 150}, Use::Hold},
-    });
+// A stage's own places, then the menu button and the item slot every stage has.
+std::vector<TouchTarget> stageTargets(int number) {
+    const TouchTargets room = stageTouchTargets(number);
+    std::vector<TouchTarget> all(room.begin(), room.end());
+    all.push_back({kMenuButton, TouchUse::Press});
+    all.push_back({kItemSlot, TouchUse::Press});
+    return all;
 }
 
 // The two-part panels (settings, menu) share the close button and switches.
-const std::vector<Target> kPanelButtons{
-    {{458, 745, 538, 825}, Use::Press},  // close
-    {{109, 633, 303, 743}, Use::Press},  // music switch
-    {{321, 633, 531, 743}, Use::Press},  // effect switch
+const std::vector<TouchTarget> kPanelButtons{
+    {{458, 538, 745, 825}, TouchUse::Press},  // close
+    {{109, 303, 633, 743}, TouchUse::Press},  // music switch
+    {{321, 531, 633, 743}, TouchUse::Press},  // effect switch
 };
 
-std::vector<Target> panel(std::vector<Target> more) {
-    std::vector<Target> all = kPanelButtons;
+std::vector<TouchTarget> panel(std::vector<TouchTarget> more) {
+    std::vector<TouchTarget> all = kPanelButtons;
     all.insert(all.end(), more.begin(), more.end());
     return all;
 }
 
-const std::map<std::string, std::vector<Target>, std::less<>>& table() {
-    static const std::map<std::string, std::vector<Target>, std::less<>> kTable{
-        {"IntroScene", {{box(120, 90, 400, 100), Use::Press}}},
-        {"StoryScene", {{box(430, 966, 200, 60), Use::Press}}},
+const std::map<std::string, std::vector<TouchTarget>, std::less<>>& table() {
+    static const std::map<std::string, std::vector<TouchTarget>, std::less<>> kTable{
+        {"IntroScene", {{box(120, 90, 400, 100), TouchUse::Press}}},
+        {"StoryScene", {{box(430, 966, 200, 60), TouchUse::Press}}},
         {"SelectScene",
          {
-             {box(90, 966, 200, 54), Use::Press},   // story
-             {box(340, 966, 200, 54), Use::Press},  // settings
-             {kStageGrid, Use::Press},
+             {box(90, 966, 200, 54), TouchUse::Press},   // story
+             {box(340, 966, 200, 54), TouchUse::Press},  // settings
+             {kStageGrid, TouchUse::Press},
          }},
         {"SettingPopup", panel({
-                             {{109, 505, 531, 615}, Use::Press},  // store page
-                             {{109, 377, 531, 487}, Use::Press},  // social page
+                             {{109, 531, 505, 615}, TouchUse::Press},  // store page
+                             {{109, 531, 377, 487}, TouchUse::Press},  // social page
                          })},
         {"BackButtonPopup",
          {
-             {{453, 619, 533, 699}, Use::Press},  // close
-             {{215, 414, 405, 494}, Use::Rare},   // quit
+             {{453, 533, 619, 699}, TouchUse::Press},  // close
+             {{215, 405, 414, 494}, TouchUse::Rare},   // quit
          }},
-        {"DescriptionPopup", {{{511, 824, 591, 904}, Use::Press}}},  // close
+        {"DescriptionPopup", {{{511, 591, 824, 904}, TouchUse::Press}}},  // close
         {"MenuPopup", panel({
-                          {{109, 505, 387, 615}, Use::Press},  // stage list
-                          {{402, 505, 531, 615}, Use::Press},  // restart, or next stage in stage 9
-                          {{109, 377, 531, 487}, Use::Press},  // how to play
-                          {{116, 738, 210, 832}, Use::Press},  // the coin of stage 10
-                          {{139, 748, 210, 824}, Use::Press},  // the hammer of stage 14
+                          {{109, 387, 505, 615}, TouchUse::Press},  // stage list
+                          {{402, 531, 505, 615}, TouchUse::Press},  // restart, or next stage in stage 9
+                          {{109, 531, 377, 487}, TouchUse::Press},  // how to play
+                          {{116, 210, 738, 832}, TouchUse::Press},  // the coin of stage 10
+                          {{139, 210, 748, 824}, TouchUse::Press},  // the hammer of stage 14
                       })},
-        {"GetItemPopup", {{{227, 369, 407, 449}, Use::Press}}},
-        {"FullPopup", {{{227, 490, 407, 570}, Use::Press}}},
+        {"GetItemPopup", {{{227, 407, 369, 449}, TouchUse::Press}}},
+        {"FullPopup", {{{227, 407, 490, 570}, TouchUse::Press}}},
         {"ClearGameOverScene",
          {
-             {{38, 953, 238, 1023}, Use::Press},   // stage list
-             {{276, 945, 362, 1031}, Use::Press},  // replay
-             {{402, 953, 602, 1023}, Use::Press},  // next stage
-             {{105, 70, 535, 188}, Use::Press},    // review or social page
-             {{114, 50, 276, 212}, Use::Press},    // game list
+             {{38, 238, 953, 1023}, TouchUse::Press},   // stage list
+             {{276, 362, 945, 1031}, TouchUse::Press},  // replay
+             {{402, 602, 953, 1023}, TouchUse::Press},  // next stage
+             {{105, 535, 70, 188}, TouchUse::Press},    // review or social page
+             {{114, 276, 50, 212}, TouchUse::Press},    // game list
          }},
-        {"Stage1", stage({
-                       {{192, 597, 286, 681}, Use::Press},  // money
-                       {{140, 600, 340, 770}, Use::Press},  // blanket
-                       {{128, 383, 354, 800}, Use::Press},  // wardrobe
-                       {{15, 175, 125, 285}, Use::Press},   // can opener
-                       {{525, 170, 625, 320}, Use::Drop},   // the can
-                   })},
-        {"Stage2", chaseStage()},
-        {"Stage10", chaseStage()},
     };
     return kTable;
 }
 
 }  // namespace
 
-Area stageCell(int n) {
+TouchArea stageCell(int n) {
     // The 5 x 5 grid: 100 x 100 cells centred 120 apart across, 100 apart down.
     float x = 80.0f + 120.0f * static_cast<float>((n - 1) % 5);
     float y = 750.0f - 100.0f * static_cast<float>((n - 1) / 5);
-    return {x - 50, y - 50, x + 50, y + 50};
+    return {x - 50, x + 50, y - 50, y + 50};
 }
 
 int stageNumberOf(const std::string& className) {
@@ -115,10 +102,15 @@ int stageNumberOf(const std::string& className) {
     return number;
 }
 
-const std::vector<Target>& targetsOf(const std::string& className) {
-    static const std::vector<Target> kOtherStage = stage({});
-    static const std::vector<Target> kNone;
+const std::vector<TouchTarget>& targetsOf(const std::string& className) {
+    static const std::vector<TouchTarget> kNone;
+    static const std::array<std::vector<TouchTarget>, 26> kStages = [] {
+        std::array<std::vector<TouchTarget>, 26> stages;
+        for (int n = 1; n <= 25; ++n) stages[static_cast<std::size_t>(n)] = stageTargets(n);
+        return stages;
+    }();
     auto it = table().find(className);
     if (it != table().end()) return it->second;
-    return stageNumberOf(className) ? kOtherStage : kNone;
+    const int stage = stageNumberOf(className);
+    return stage ? kStages[static_cast<std::size_t>(stage)] : kNone;
 }

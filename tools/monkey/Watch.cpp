@@ -143,7 +143,7 @@ std::optional<Failure> Watch::afterInput(const Director& director, const Trace& 
     if (touchedAt) {
         const auto& targets = targetsOf(m_topClass);
         for (std::size_t i = 0; i < targets.size(); ++i)
-            if (contains(targets[i].area, touchedAt->x, touchedAt->y)) m_triedTargets.insert(i);
+            if (targets[i].area.contains(*touchedAt)) m_triedTargets.insert(i);
     }
     return std::nullopt;
 }
@@ -159,7 +159,7 @@ bool Watch::everyWayOutTried() const {
     // target is reached by a drag, not by a tap.
     const auto& targets = targetsOf(m_topClass);
     for (std::size_t i = 0; i < targets.size(); ++i)
-        if ((targets[i].use == Use::Press || targets[i].use == Use::Hold) && !m_triedTargets.count(i)) return false;
+        if ((targets[i].use == TouchUse::Press || targets[i].use == TouchUse::Hold) && !m_triedTargets.count(i)) return false;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/play/ScriptRunner.h"
 
 #include "platform/Sprite.h"
+#include "tools/play/ScriptInput.h"
 
 #include <cstdio>
 
@@ -14,25 +15,7 @@ std::string formatNumber(double value) {
     return text;
 }
 
-bool containsClass(const Node& node, const std::string& className) {
-    if (node.isGameClass() && node.className() == className) return true;
-    for (const auto& child : node.children())
-        if (containsClass(*child, className)) return true;
-    return false;
-}
-
-Language languageOf(const std::string& code) {
-    if (code == "ko") return Language::Korean;
-    if (code == "ja") return Language::Japanese;
-    return Language::Other;
-}
-
 }  // namespace
-
-bool isOnDisplay(const Director& director, const std::string& className) {
-    const Scene* running = director.runningScene();
-    return running && containsClass(*running, className);
-}
 
 ScriptRunner::ScriptRunner(std::filesystem::path assets, Store* persistent, std::ostream& out, std::ostream& err)
     : m_platform(std::move(assets), persistent), m_out(out), m_err(err) {
@@ -60,10 +43,10 @@ bool ScriptRunner::fail(const ScriptCommand& command, const std::string& message
 
 bool ScriptRunner::execute(const ScriptCommand& command) {
     Director& director = m_platform.director();
-    const auto& p = command.points;
+    if (deliverInput(command, director)) return true;
     switch (command.kind) {
     case Kind::Lang:
-        m_platform.device().setLanguage(languageOf(command.text));
+        m_platform.device().setLanguage(scriptLanguage(command.text));
         break;
     case Kind::Time:
         m_platform.device().setTime(static_cast<std::time_t>(command.number));
@@ -79,25 +62,11 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
             director.runFrame();
         break;
     case Kind::Down:
-        director.touchDown({p[0], p[1]});
-        break;
     case Kind::Move:
-        director.touchMove({p[0], p[1]});
-        break;
     case Kind::Up:
-        director.touchUp({p[0], p[1]});
-        break;
     case Kind::Tap:
-        director.touchDown({p[0], p[1]});
-        director.touchUp({p[0], p[1]});
-        break;
     case Kind::Drag:
-        director.touchDown({p[0], p[1]});
-        director.touchMove({p[2], p[3]});
-        director.touchUp({p[2], p[3]});
-        break;
     case Kind::Back:
-        director.backKeyReleased();
         break;
     case Kind::Background:
         m_application.applicationDidEnterBackground();

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tools/play/Script.h"
+#include "tools/play/ScriptInput.h"
 
 #include <filesystem>
 #include <functional>
@@ -38,6 +39,3 @@ private:
     std::ostream& m_err;
     ShotFunction m_shot;
 };
-
-// True when a screen or popup of this class is on display.
-bool isOnDisplay(const Director& director, const std::string& className);

@@ -10,6 +10,7 @@ packages=(
   libmp3lame-dev zlib1g-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth
+  dpkg-dev file
   clang libclang-rt-dev
 )
 

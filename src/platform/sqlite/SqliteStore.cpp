@@ -26,6 +26,7 @@ constexpr const char* kAdd =
     "((" STASH_STORED_INT32
     " + ?2 + 2147483648) % 4294967296 + 4294967296) % 4294967296 - 2147483648 "
     "RETURNING value";
+constexpr const char* kEntries = "SELECT key, " STASH_STORED_INT32 " FROM savedata ORDER BY key";
 #undef STASH_STORED_INT32
 
 struct Statement {
@@ -162,4 +163,14 @@ int SqliteStore::add(std::string_view key, int delta) {
     int sum = sqlite3_column_int(statement.handle, 0);
     sqlite3_step(statement.handle);
     return sum;
+}
+
+std::vector<std::pair<std::string, int>> SqliteStore::entries() {
+    std::vector<std::pair<std::string, int>> all;
+    Statement statement(m_db, kEntries);
+    while (statement && sqlite3_step(statement.handle) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement.handle, 0));
+        all.emplace_back(key ? key : "", sqlite3_column_int(statement.handle, 1));
+    }
+    return all;
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -22,6 +24,8 @@ public:
     int read(std::string_view key) override;
     void write(std::string_view key, int value) override;
     int add(std::string_view key, int delta) override;
+    // Every stored key with its value, in key order.
+    std::vector<std::pair<std::string, int>> entries();
 
 private:
     explicit SqliteStore(sqlite3* db) : m_db(db) {}

@@ -1,4 +1,4 @@
-#include "tools/monkey/PointTable.h"
+#include "stages/TouchTables.h"
 
 #include "stages/StageCatalogue.h"
 

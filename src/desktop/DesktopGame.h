@@ -65,6 +65,8 @@ public:
     SDL_Renderer* renderer() const { return m_renderer; }
     bool inBackground() const { return m_background; }
     const TouchOverlay& touchOverlay() const { return m_overlay; }
+    // The script being played with --replay; null without one.
+    const Replay* replay() const { return m_replay.get(); }
     // Where F12 saved its last picture; empty before any.
     const std::filesystem::path& lastScreenshot() const { return m_lastScreenshot; }
     // What the last pass of the loop cost (what --frame-log writes).

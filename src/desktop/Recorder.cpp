@@ -78,8 +78,7 @@ void Recorder::write(const ScriptCommand& command) {
     // Inside a frame the director has counted it already; what the frame
     // asked for must be set before the script runs it.
     const long before = m_director.framesRun() - (m_inFrame ? 1 : 0);
-    if (before > m_framesWritten)
-        m_out << formatCommand(makeCommand(Kind::Frames, before - m_framesWritten)) << '\n';
+    if (before > m_framesWritten) m_out << formatCommand(makeCommand(Kind::Frames, before - m_framesWritten)) << '\n';
     m_framesWritten = before;
     // Each line goes out at once: a game that is killed leaves its input behind.
     m_out << formatCommand(command) << '\n' << std::flush;

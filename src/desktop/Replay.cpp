@@ -109,9 +109,10 @@ void Replay::execute(const ScriptCommand& command, const ReplayTarget& game) {
 
 void Replay::mark(const ScriptCommand& command, long frame) {
     const auto& p = command.points;
-    const bool twoPoints = command.kind == Kind::Drag;
+    // The back key lands nowhere.
+    if (p.size() < 2) return;
     m_marks.push_back({{p[0], p[1]}, command.kind != Kind::Move && command.kind != Kind::Up, frame});
-    if (twoPoints) m_marks.push_back({{p[2], p[3]}, false, frame});
+    if (p.size() == 4) m_marks.push_back({{p[2], p[3]}, false, frame});
     while (!m_marks.empty() && m_marks.front().frame + kMarkFrames < frame)
         m_marks.pop_front();
 }

@@ -106,7 +106,8 @@ const std::vector<TouchTarget>& targetsOf(const std::string& className) {
     static const std::vector<TouchTarget> kNone;
     static const std::array<std::vector<TouchTarget>, 26> kStages = [] {
         std::array<std::vector<TouchTarget>, 26> stages;
-        for (int n = 1; n <= 25; ++n) stages[static_cast<std::size_t>(n)] = stageTargets(n);
+        for (int n = 1; n <= 25; ++n)
+            stages[static_cast<std::size_t>(n)] = stageTargets(n);
         return stages;
     }();
     auto it = table().find(className);

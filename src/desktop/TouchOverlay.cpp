@@ -58,8 +58,11 @@ void TouchOverlay::draw(SDL_Renderer* renderer, const Scene& running, std::optio
                 SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, kFillAlpha);
                 SDL_RenderFillRect(renderer, &rect);
             }
+            // Two pixels wide, so the edge still shows in a window scaled down.
+            const SDL_Rect inner{rect.x + 1, rect.y + 1, rect.w - 2, rect.h - 2};
             SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, 255);
             SDL_RenderDrawRect(renderer, &rect);
+            SDL_RenderDrawRect(renderer, &inner);
         }
     }
 }

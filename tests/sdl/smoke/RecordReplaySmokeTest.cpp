@@ -6,6 +6,7 @@
 #include "platform/DisplayObserver.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "tests/sdl/SdlFixtures.h"
+#include "tests/sdl/smoke/Player.h"
 
 #include <SDL2/SDL.h>
 #include <cstdio>
@@ -55,69 +56,6 @@ Recorder::SavedValues savedValues(const std::filesystem::path& file) {
     return store ? store->entries() : Recorder::SavedValues{};
 }
 
-// Plays the window in real time, the way a player's hand would.
-class Hand {
-public:
-    explicit Hand(DesktopGame& game) : m_game(game) {}
-
-    template <class Condition>
-    bool playUntil(Condition done, long limit) {
-        const long until = m_game.director().framesRun() + limit;
-        while (!done()) {
-            if (!m_game.update() || m_game.director().framesRun() > until) return false;
-            m_game.waitForNextFrame();
-        }
-        return true;
-    }
-    void frames(long count) {
-        const long until = m_game.director().framesRun() + count;
-        playUntil([&] { return m_game.director().framesRun() >= until; }, count + 1);
-    }
-    bool on(const std::string& screen) const {
-        const Scene* scene = m_game.director().runningScene();
-        return scene && scene->className() == screen;
-    }
-    void mouse(Uint32 type, Point design) {
-        int x = 0, y = 0;
-        SDL_RenderLogicalToWindow(m_game.renderer(), design.x, kDesignSize.height - design.y - 0.5f, &x, &y);
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.windowID = SDL_GetWindowID(m_game.window());
-            event.motion.x = x, event.motion.y = y;
-            event.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            event.button.windowID = SDL_GetWindowID(m_game.window());
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = x, event.button.y = y;
-        }
-        SDL_PushEvent(&event);
-        m_game.update();
-    }
-    // Pressed, moved a little and let go a few frames later, as a finger does.
-    void tap(Point at) {
-        mouse(SDL_MOUSEBUTTONDOWN, at);
-        frames(2);
-        mouse(SDL_MOUSEMOTION, {at.x + 3, at.y - 2});
-        frames(3);
-        mouse(SDL_MOUSEBUTTONUP, {at.x + 3, at.y - 2});
-    }
-    void key(SDL_Scancode code) {
-        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.key.windowID = SDL_GetWindowID(m_game.window());
-            event.key.keysym.scancode = code;
-            SDL_PushEvent(&event);
-        }
-        m_game.update();
-    }
-
-private:
-    DesktopGame& m_game;
-};
-
 class RecordReplaySmokeTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -157,33 +95,33 @@ TEST_F(RecordReplaySmokeTest, ARecordedGamePlaysTheSameInStashPlayAndInTheWindow
         ASSERT_TRUE(game) << error;
         DisplayTrace trace(game->director());
         game->director().setObserver(&trace);
-        Hand hand(*game);
+        Player player(*game);
 
-        ASSERT_TRUE(hand.playUntil([&] { return hand.on("IntroScene"); }, 600));
-        hand.frames(200);
+        ASSERT_TRUE(player.playUntil([&] { return player.running("IntroScene"); }, 600));
+        player.frames(200);
         // The overlay is on for the rest of the game: it must change nothing.
-        hand.key(SDL_SCANCODE_F3);
+        player.key(SDL_SCANCODE_F3);
         EXPECT_TRUE(game->touchOverlay().isOn());
-        hand.tap({300, 140});
-        ASSERT_TRUE(hand.playUntil([&] { return hand.on("SelectScene"); }, 300));
-        hand.frames(60);
-        hand.tap({440, 990});  // settings
-        hand.frames(40);
-        hand.tap({200, 690});  // the music switch
-        hand.frames(20);
-        hand.tap({498, 785});  // close
-        hand.frames(40);
-        hand.key(SDL_SCANCODE_ESCAPE);
-        hand.frames(30);
-        hand.tap({493, 659});  // close the quit popup
-        hand.frames(30);
-        hand.tap({80, 750});  // stage 1 chosen,
-        hand.frames(10);
-        hand.tap({80, 750});  // then confirmed
-        ASSERT_TRUE(hand.playUntil([&] { return hand.on("StageEntryScene"); }, 200));
-        hand.frames(60);
+        player.tap({300, 140});
+        ASSERT_TRUE(player.playUntil([&] { return player.running("SelectScene"); }, 300));
+        player.frames(60);
+        player.tap({440, 990});  // settings
+        player.frames(40);
+        player.tap({200, 690});  // the music switch
+        player.frames(20);
+        player.tap({498, 785});  // close
+        player.frames(40);
+        player.key(SDL_SCANCODE_ESCAPE);
+        player.frames(30);
+        player.tap({493, 659});  // close the quit popup
+        player.frames(30);
+        player.tap({80, 750});  // stage 1 chosen,
+        player.frames(10);
+        player.tap({80, 750});  // then confirmed
+        ASSERT_TRUE(player.playUntil([&] { return player.running("StageEntryScene"); }, 200));
+        player.frames(60);
 
-        hand.key(SDL_SCANCODE_F12);
+        player.key(SDL_SCANCODE_F12);
         ASSERT_FALSE(game->lastScreenshot().empty());
         EXPECT_EQ(game->lastScreenshot().parent_path(), m_pictures.path());
         DrawnFrame shot(game->lastScreenshot());
@@ -220,8 +158,8 @@ TEST_F(RecordReplaySmokeTest, ARecordedGamePlaysTheSameInStashPlayAndInTheWindow
     ASSERT_TRUE(game) << error;
     DisplayTrace trace(game->director());
     game->director().setObserver(&trace);
-    Hand hand(*game);
-    ASSERT_TRUE(hand.playUntil([&] { return game->replay()->isOver(); }, 3000));
+    Player player(*game);
+    ASSERT_TRUE(player.playUntil([&] { return game->replay()->isOver(); }, 3000));
     EXPECT_FALSE(game->replay()->failure());
     game->director().setObserver(nullptr);
     EXPECT_EQ(trace.lines, played);
@@ -237,13 +175,13 @@ TEST_F(RecordReplaySmokeTest, AFailedCheckInAReplayIsShownAndMakesTheExitStatus)
     std::string error;
     auto game = DesktopGame::open(replayOptions, error);
     ASSERT_TRUE(game) << error;
-    Hand hand(*game);
-    ASSERT_TRUE(hand.playUntil([&] { return game->replay()->isOver(); }, 1000));
+    Player player(*game);
+    ASSERT_TRUE(player.playUntil([&] { return game->replay()->isOver(); }, 1000));
     ASSERT_TRUE(game->replay()->failure());
     EXPECT_EQ(*game->replay()->failure(), "line 4: expect storycnt: stored 1, expected 2");
     EXPECT_NE(std::string(SDL_GetWindowTitle(game->window())).find("replay failed"), std::string::npos);
     // The game stays up for a look; closing the window reports the failure.
-    hand.frames(10);
+    player.frames(10);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);

@@ -346,10 +346,11 @@ TEST(AssetList, ReadsGoodLinesAndExplainsBadOnes) {
         "popup/menucover1.png 450x500 boxes 14,278,194,110 1,2,3,4\n"
         "Intro/mousebackground2.png 640x1136 maze stage10\n"
         "Sound/hit.mp3 effect\n"
-        "Sound/backending.mp3 tune\n");
+        "Sound/backending.mp3 tune\n"
+        "Stage/minus47.png 200x100 safecode\n");
     AssetList list = parseAssetList(good);
     EXPECT_TRUE(list.errors.empty());
-    ASSERT_EQ(list.entries.size(), 6u);
+    ASSERT_EQ(list.entries.size(), 7u);
     EXPECT_EQ(list.entries[0].width, 74);
     EXPECT_EQ(list.entries[1].ladder, 3);
     ASSERT_EQ(list.entries[2].boxes.size(), 2u);
@@ -357,6 +358,7 @@ TEST(AssetList, ReadsGoodLinesAndExplainsBadOnes) {
     EXPECT_EQ(list.entries[3].maze, 10);
     EXPECT_EQ(list.entries[5].kind, AssetEntry::Kind::Tune);
     EXPECT_EQ(list.entries[5].line, 8);
+    EXPECT_EQ(list.entries[6].drawing, AssetEntry::Drawing::SafeCode);
 
     struct Bad {
         const char* line;

@@ -1,8 +1,10 @@
 #include "platform/sqlite/SqliteStore.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -157,6 +159,8 @@ TEST_F(StoreFile, AKilledWriterLeavesOnlyValuesThatWereReallyWritten) {
             if (i == 50 && ::write(ready[1], "x", 1) != 1) ::_exit(4);
         }
     }
+    // A writer that dies early closes the pipe rather than leave this waiting.
+    ::close(ready[1]);
     char signal = 0;
     ASSERT_EQ(::read(ready[0], &signal, 1), 1);
     ::usleep(100 * 1000);
@@ -173,4 +177,81 @@ TEST_F(StoreFile, AKilledWriterLeavesOnlyValuesThatWereReallyWritten) {
         EXPECT_TRUE(value == first || value == first - 1) << key << " = " << value << ", first = " << first;
     }
     EXPECT_TRUE(keptAside().empty());
+}
+
+TEST_F(StoreFile, ALinkOrFolderWhereTheSaveBelongsIsMovedAsideWithItsCause) {
+    struct PlaceCase {
+        const char* name;
+        std::function<void(const fs::path& save, const fs::path& elsewhere)> make;
+        std::string cause;
+    };
+    const std::vector<PlaceCase> cases{
+        {"a link to nothing",
+         [](const fs::path& save, const fs::path& elsewhere) { fs::create_symlink(elsewhere / "target.db", save); },
+         "which does not exist"},
+        {"a link to a folder",
+         [](const fs::path& save, const fs::path& elsewhere) { fs::create_symlink(elsewhere, save); },
+         "which is a folder"},
+        {"a folder", [](const fs::path& save, const fs::path&) { fs::create_directory(save); },
+         "is a folder, not a saved game"},
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const fs::path elsewhere = folder / "elsewhere";
+        fs::create_directories(elsewhere);
+        c.make(path, elsewhere);
+        ::testing::internal::CaptureStderr();
+        auto store = open();
+        const std::string warning = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(store);
+        store->write("storycnt", 1);
+        EXPECT_EQ(store->read("storycnt"), 1);
+        EXPECT_TRUE(store->isKeeping());
+        // The new save is a file of its own in the data folder; nothing was
+        // made where the link pointed.
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+        EXPECT_TRUE(fs::is_empty(elsewhere));
+        ASSERT_EQ(keptAside().size(), 1u);
+        EXPECT_NE(warning.find(c.cause), std::string::npos) << warning;
+        EXPECT_NE(warning.find(keptAside()[0].string()), std::string::npos) << warning;
+    }
+}
+
+TEST_F(StoreFile, ALinkToASaveIsFollowed) {
+    const fs::path real = folder / "real.db";
+    {
+        std::string error;
+        SqliteStore::open(real, error)->write("mystage", 7);
+    }
+    fs::create_symlink(real, path);
+    EXPECT_EQ(open()->read("mystage"), 7);
+    EXPECT_TRUE(keptAside().empty());
+}
+
+TEST_F(StoreFile, AFailedWriteKeepsTheValueAndSaysOnceThatProgressIsNotKept) {
+    auto store = open();
+    store->write("mystage", 2);
+    // Another hold on the file that outlasts the store's patience.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ::testing::internal::CaptureStderr();
+    store->write("selectstage", 1);
+    EXPECT_EQ(store->add("mystage", 1), 3);
+    store->write("storycnt", 1);
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(store->read("selectstage"), 1);
+    EXPECT_EQ(store->read("mystage"), 3);
+    EXPECT_FALSE(store->isKeeping());
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
+    EXPECT_NE(warnings.find("progress can no longer be saved to " + path.string()), std::string::npos) << warnings;
+    // The file stays as it was at its last good write.
+    store.reset();
+    auto reopened = open();
+    EXPECT_EQ(reopened->read("mystage"), 2);
+    EXPECT_EQ(reopened->read("selectstage"), 0);
 }

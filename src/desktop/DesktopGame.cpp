@@ -7,6 +7,7 @@
 
 #include <SDL2/SDL.h>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <system_error>
@@ -70,6 +71,15 @@ std::uint64_t now() {
     return SDL_GetPerformanceCounter();
 }
 
+// SDL turns SIGINT and SIGTERM into a close of the window; a hang-up (the
+// terminal that started the game going away) ends it the same clean way, so
+// the saved game is closed properly.
+volatile std::sig_atomic_t g_hungUp = 0;
+
+void noteHangUp(int) {
+    g_hungUp = 1;
+}
+
 }  // namespace
 
 SdlSession::SdlSession() {
@@ -96,10 +106,21 @@ SdlSession::SdlSession() {
     }
     // Without sound the game still runs; the sound engine says so once.
     SDL_InitSubSystem(SDL_INIT_AUDIO);
+    g_hungUp = 0;
+    struct sigaction hangUp {};
+    hangUp.sa_handler = noteHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, &m_previousHangUp);
+    m_handlesHangUp = true;
 }
 
 SdlSession::~SdlSession() {
+    if (m_handlesHangUp) sigaction(SIGHUP, &m_previousHangUp, nullptr);
     SDL_Quit();
+}
+
+bool SdlSession::hungUp() const {
+    return g_hungUp != 0;
 }
 
 std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, std::string& error) {
@@ -157,6 +178,7 @@ DesktopGame::~DesktopGame() {
     }
     // Screens go while the services they were built with are still there.
     m_director.releaseScenes();
+    m_assets.setPictureListener(nullptr);
     m_drawing.reset();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
@@ -172,6 +194,8 @@ bool DesktopGame::openWindow(std::string& error) {
         error = std::string("cannot open the game's window: ") + SDL_GetError();
         return false;
     }
+    const WindowSize smallest = smallestWindowSize();
+    SDL_SetWindowMinimumSize(m_window, smallest.width, smallest.height);
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool softwareAsked = asked && std::string(asked) == "software";
     if (!softwareAsked) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
@@ -190,6 +214,7 @@ bool DesktopGame::openWindow(std::string& error) {
     SDL_RenderSetLogicalSize(m_renderer, int(kDesignSize.width), int(kDesignSize.height));
     m_drawing = std::make_unique<SdlRenderer>(m_renderer, m_assets);
     m_drawing->setSmoothScaling(accelerated);
+    m_assets.setPictureListener([this](const std::string& file) { m_drawing->decodeAhead(file); });
     return true;
 }
 
@@ -205,6 +230,7 @@ bool DesktopGame::update() {
     while (SDL_PollEvent(&event))
         handle(event);
     m_audio.collectLoads();
+    if (m_session->hungUp()) m_quit = true;
     if (m_quit || m_director.hasEnded()) return false;
 
     int due = 0;

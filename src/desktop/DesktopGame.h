@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sqlite/SqliteStore.h"
 
+#include <csignal>
 #include <memory>
 #include <string>
 
@@ -31,9 +32,13 @@ public:
     SdlSession& operator=(const SdlSession&) = delete;
     // Empty when there is a display to open a window on, else why not.
     const std::string& problem() const { return m_problem; }
+    // A hang-up signal came in: the game should end as if closed.
+    bool hungUp() const;
 
 private:
     std::string m_problem;
+    struct sigaction m_previousHangUp {};
+    bool m_handlesHangUp = false;
 };
 
 // The game in a desktop window: the window and its renderer, the mouse as

@@ -18,6 +18,7 @@ Size AssetFolder::sizeOf(const std::string& file) {
     Size size{};
     switch (readPictureHeader(pathOf(file), size)) {
     case PictureHeader::Readable:
+        if (m_listener) m_listener(file);
         break;
     case PictureHeader::NotAPng:
         warnOnce(file, "cannot be read as a picture");

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -20,11 +21,15 @@ public:
     Size sizeOf(const std::string& file) override;
     // Prints one warning per file and kind of trouble, however often it is asked.
     void warnOnce(const std::string& file, const std::string& problem);
+    // Told of each picture the first time it is named (a sprite made with
+    // it) and found sound, before it is ever drawn.
+    void setPictureListener(std::function<void(const std::string&)> listener) { m_listener = std::move(listener); }
 
 private:
     std::filesystem::path m_root;
     std::unordered_map<std::string, Size> m_sizes;
     std::set<std::string> m_warned;
+    std::function<void(const std::string&)> m_listener;
 };
 
 // Far more than any picture of the game (the largest fills the 640 x 1136

@@ -24,7 +24,6 @@ constexpr int kHudFadeStep = 25;
 // The carried item floats this far above the fingertip so it stays in view.
 constexpr int kDragLift = 70;
 
-constexpr TouchArea kMenuButton{530, 630, 966, 1026};
 // The slot has no lower edge: a touch below the screen's edge still grabs.
 constexpr TouchArea kItemSlot{220, 420, std::numeric_limits<float>::lowest(), 150};
 // The menu button's corner, where its pressed picture goes too.
@@ -99,7 +98,7 @@ std::vector<Node*> StageFrame::hudFadeList() const {
 
 bool StageFrame::touchBegan(Point p) {
     if (m_stageOver != 0 || m_busy != 0) return true;
-    if (kMenuButton.contains(p) && menuEnabled()) {
+    if (kMenuButtonArea.contains(p) && menuEnabled()) {
         m_sound.menuclicksound();
         m_menuPressed = 1;
         pressMenuCover(kMenuCoverPicture, kMenuCoverPosition);
@@ -114,7 +113,7 @@ bool StageFrame::touchBegan(Point p) {
 }
 
 void StageFrame::touchMoved(Point p) {
-    if (m_menuPressed == 1) m_hud.menuCover->setVisible(kMenuButton.contains(p));
+    if (m_menuPressed == 1) m_hud.menuCover->setVisible(kMenuButtonArea.contains(p));
     if (m_drag == 1) dragHeldItem(p);
     stageTouchMove(p);
 }
@@ -123,7 +122,7 @@ void StageFrame::touchEnded(Point p) {
     m_hud.menuCover->setVisible(false);
     // A finger that pressed the menu just before the stage ended must not
     // open it under the results overlay.
-    if (kMenuButton.contains(p) && m_menuPressed == 1 && m_stageOver == 0) {
+    if (kMenuButtonArea.contains(p) && m_menuPressed == 1 && m_stageOver == 0) {
         m_saveData.setmenuonoff(1);
         openPopup(*this, MenuPopup::createScene(), kMenuPopupZ);
     }

@@ -13,6 +13,9 @@
 
 class Sprite;
 
+// The menu button's corner: its press, slide and release area.
+inline constexpr TouchArea kMenuButtonArea{530, 630, 966, 1026};
+
 // Where a stage's room sprites are put among the HUD pieces. It matters only
 // for sprites that share a draw order with a HUD piece.
 enum class RoomPlace { AfterStageTitle, AfterStageNumber, AfterMenuButton, AfterHud };
@@ -131,6 +134,8 @@ protected:
     // stage-over flag themselves.
     void markStageOver() { m_stageOver = 1; }
     bool stageOver() const { return m_stageOver != 0; }
+    // A touch that began on the menu button is held.
+    bool menuPressed() const { return m_menuPressed != 0; }
 
     // A stage's own button shown pressed in the menu cover's sprite (move
     // buttons, column buttons): the cover takes this picture at this place.

@@ -2,7 +2,29 @@
 
 #include "stages/Stage1.h"
 #include "stages/Stage10.h"
+#include "stages/Stage11.h"
+#include "stages/Stage12.h"
+#include "stages/Stage13.h"
+#include "stages/Stage14.h"
+#include "stages/Stage15.h"
+#include "stages/Stage16.h"
+#include "stages/Stage17.h"
+#include "stages/Stage18.h"
+#include "stages/Stage19.h"
 #include "stages/Stage2.h"
+#include "stages/Stage20.h"
+#include "stages/Stage21.h"
+#include "stages/Stage22.h"
+#include "stages/Stage23.h"
+#include "stages/Stage24.h"
+#include "stages/Stage25.h"
+#include "stages/Stage3.h"
+#include "stages/Stage4.h"
+#include "stages/Stage5.h"
+#include "stages/Stage6.h"
+#include "stages/Stage7.h"
+#include "stages/Stage8.h"
+#include "stages/Stage9.h"
 
 #include <algorithm>
 #include <iterator>
@@ -29,11 +51,35 @@ constexpr CatalogueEntry entry(int number) {
 }
 
 // One line per stage of the game; a stage still missing has no line.
+// clang-format off
 constexpr CatalogueEntry kStages[] = {
     entry<Stage1>(1),
     entry<Stage2>(2),
+    entry<Stage3>(3),
+    entry<Stage4>(4),
+    entry<Stage5>(5),
+    entry<Stage6>(6),
+    entry<Stage7>(7),
+    entry<Stage8>(8),
+    entry<Stage9>(9),
     entry<Stage10>(10),
+    entry<Stage11>(11),
+    entry<Stage12>(12),
+    entry<Stage13>(13),
+    entry<Stage14>(14),
+    entry<Stage15>(15),
+    entry<Stage16>(16),
+    entry<Stage17>(17),
+    entry<Stage18>(18),
+    entry<Stage19>(19),
+    entry<Stage20>(20),
+    entry<Stage21>(21),
+    entry<Stage22>(22),
+    entry<Stage23>(23),
+    entry<Stage24>(24),
+    entry<Stage25>(25),
 };
+// clang-format on
 
 const CatalogueEntry* find(int number) {
     auto found = std::find_if(std::begin(kStages), std::end(kStages),

@@ -1,5 +1,6 @@
 #include "stages/TouchTables.h"
 
+#include "stage_framework/StageFrame.h"
 #include "stages/StageCatalogue.h"
 
 #include <array>
@@ -13,7 +14,6 @@ constexpr TouchArea box(float x, float y, float width, float height) {
     return {x, x + width, y, y + height};
 }
 
-constexpr TouchArea kMenuButton{530, 630, 966, 1026};
 
 // The whole stage grid, gaps between the buttons included, as one target:
 // it is one way on among the screen's others.
@@ -23,7 +23,7 @@ constexpr TouchArea kStageGrid{30, 610, 300, 800};
 std::vector<TouchTarget> stageTargets(int number) {
     const TouchTargets room = stageTouchTargets(number);
     std::vector<TouchTarget> all(room.begin(), room.end());
-    all.push_back({kMenuButton, TouchUse::Press});
+    all.push_back({kMenuButtonArea, TouchUse::Press});
     all.push_back({kItemSlot, TouchUse::Press});
     return all;
 }
@@ -70,6 +70,14 @@ const std::map<std::string, std::vector<TouchTarget>, std::less<>>& table() {
                       })},
         {"GetItemPopup", {{{227, 407, 369, 449}, TouchUse::Press}}},
         {"FullPopup", {{{227, 407, 490, 570}, TouchUse::Press}}},
+        {"PianoPopup",
+         {
+             {{0, 160, 0, 1136}, TouchUse::Press},  // the four columns
+             {{161, 322, 0, 1136}, TouchUse::Press},
+             {{323, 483, 0, 1136}, TouchUse::Press},
+             {{484, 640, 0, 1136}, TouchUse::Press},
+             {{0, 640, 0, 300}, TouchUse::Press},  // the row of the start tile
+         }},
         {"ClearGameOverScene",
          {
              {{38, 238, 953, 1023}, TouchUse::Press},   // stage list

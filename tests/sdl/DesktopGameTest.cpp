@@ -1,6 +1,8 @@
 #include "desktop/DesktopGame.h"
 #include "desktop/DesktopOptions.h"
 #include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/sdl/ViewMapping.h"
 #include "tests/sdl/SdlFixtures.h"
 
 #include <SDL2/SDL.h>
@@ -189,6 +191,35 @@ TEST_F(DesktopGameTest, ClosingTheWindowOrQuittingTheGameEndsTheLoop) {
 TEST_F(DesktopGameTest, GameThatQuitsEndsTheLoop) {
     m_game->director().end();
     EXPECT_FALSE(m_game->update());
+}
+
+TEST_F(DesktopGameTest, OddWindowSizesKeepTheGameGoingAndTheWindowAtItsSmallest) {
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1, 1}, {3000, 40}, {40, 3000}, {0, 0}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        SDL_SetWindowSize(m_game->window(), width, height);
+        window(SDL_WINDOWEVENT_SIZE_CHANGED, width, height);
+        runFrames(2);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(m_game->window(), &w, &h);
+        EXPECT_GE(w, smallestWindowSize().width);
+        EXPECT_GE(h, smallestWindowSize().height);
+    }
+    EXPECT_TRUE(m_recorder->events.empty());
+}
+
+TEST_F(DesktopGameTest, AStillScreenIsNotDrawnAgainAndAChangeShowsWithTheNextFrame) {
+    auto* sprite = m_recorder->addChild(Sprite::create("missing.png"));
+    runFrames(2);
+    runFrames(3);
+    EXPECT_FALSE(m_game->lastPass().drawn);
+    sprite->setPosition(100, 100);
+    runFrames(1);
+    EXPECT_TRUE(m_game->lastPass().drawn);
+    runFrames(1);
+    EXPECT_FALSE(m_game->lastPass().drawn);
+    // The window shown again needs its picture back, changed or not.
+    window(SDL_WINDOWEVENT_EXPOSED);
+    EXPECT_TRUE(m_game->lastPass().drawn);
 }
 
 TEST_F(DesktopGameTest, FullScreenKeyTogglesAndTheGameGoesOn) {

@@ -1,6 +1,7 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "tests/sdl/SdlFixtures.h"
 
 #include <cstdio>
@@ -157,9 +158,29 @@ TEST_F(SdlRendererTest, PictureFarLargerThanTheDesignAreaShowsItsVisiblePartInPl
 TEST_F(SdlRendererTest, OpacityBlendsOverWhatIsBeneath) {
     add(m_scene, "white.png", {100, 100})->setOpacity(128);
     add(m_scene, "white.png", {200, 100})->setOpacity(0);
+    // A picture with see-through pixels lets what is beneath show there,
+    // whole or turned; an opaque one covers it.
+    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            static_cast<Uint32*>(window->pixels)[y * window->pitch / 4 + x] =
+                SDL_MapRGBA(window->format, 255, 0, 0, x < 10 ? 255 : 0);
+    savePng(window, s_folder->path() / "window.png");
+    SDL_FreeSurface(window);
+    for (float y : {300.0f, 400.0f}) {
+        add(m_scene, "blue.png", {315, y})->setScale(2);
+        add(m_scene, "window.png", {310, y}, {0.5f, 0.5f}, 1)->setRotation(y == 400 ? 360 : 0);
+    }
+    add(m_scene, "white.png", {500, 300});
+    add(m_scene, "red.png", {500, 300}, {0.5f, 0.5f}, 1);
     DrawnFrame frame = draw();
     EXPECT_NEAR(frame.redAt(100, 100), 128, 1);
     EXPECT_EQ(frame.at(200, 100), kBlack);
+    EXPECT_EQ(frame.at(305, 300), kRed);
+    EXPECT_EQ(frame.at(315, 300), kBlue);
+    EXPECT_EQ(frame.at(315, 400), kBlue);
+    EXPECT_EQ(frame.at(500, 300), kRed);
+    EXPECT_EQ(frame.at(508, 300), kWhite);
 }
 
 TEST_F(SdlRendererTest, RegionShowsOnlyItsPartOfThePicture) {
@@ -294,6 +315,39 @@ TEST_F(SdlRendererTest, PictureThatCannotBeShownDrawsAPlaceholderAndWarnsOnce) {
     EXPECT_EQ(missing, 1) << warnings;
     EXPECT_EQ(broken, 1) << warnings;
     EXPECT_EQ(huge, 1) << warnings;
+}
+
+TEST_F(SdlRendererTest, PicturesDecodedAheadDrawAsTheOthersAndBrokenOnesStillWarnOnce) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, int(kDesignSize.width), int(kDesignSize.height), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ::testing::internal::CaptureStderr();
+    {
+        SdlRenderer drawing(renderer, m_platform.assets());
+        // Named ahead as the desktop does when a screen is built; the
+        // second is asked for before the thread can have got to it.
+        for (const char* file : {"quarters.png", "halves.png", "broken.png", "quarters.png"})
+            drawing.decodeAhead(file);
+        add(m_scene, "halves.png", {100, 100}, {0, 0});
+        add(m_scene, "quarters.png", {300, 300}, {0, 0});
+        add(m_scene, "broken.png", {500, 500}, {0, 0});
+        drawing.drawFrame(m_scene);
+        drawing.drawFrame(m_scene);
+        SDL_RenderPresent(renderer);
+    }
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    SDL_DestroyRenderer(renderer);
+    const std::filesystem::path png = s_folder->path() / "ahead.png";
+    savePng(surface, png);
+    SDL_FreeSurface(surface);
+    expectColours(DrawnFrame(png), {{{105, 105}, kRed},
+                                    {{135, 105}, kBlue},
+                                    {{305, 315}, kRed},
+                                    {{315, 305}, kWhite},
+                                    {{505, 505}, kPlaceholder}});
+    EXPECT_NE(warnings.find("broken.png cannot be decoded"), std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find("broken.png cannot be decoded"), warnings.rfind("broken.png cannot be decoded"))
+        << warnings;
 }
 
 TEST_F(SdlRendererTest, StashPlayShotWritesTheFrameAsPng) {

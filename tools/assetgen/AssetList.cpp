@@ -57,6 +57,8 @@ std::string readDrawing(std::istringstream& words, AssetEntry& entry) {
         entry.drawing = AssetEntry::Drawing::Dark;
     } else if (drawing == "colourbar") {
         entry.drawing = AssetEntry::Drawing::ColourBar;
+    } else if (drawing == "safecode") {
+        entry.drawing = AssetEntry::Drawing::SafeCode;
     } else if (drawing == "boxes") {
         entry.drawing = AssetEntry::Drawing::Boxes;
         while (words >> argument) {

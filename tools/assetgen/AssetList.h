@@ -15,7 +15,7 @@ struct AssetBox {
 
 struct AssetEntry {
     enum class Kind { Picture, Effect, Tune };
-    enum class Drawing { Plain, Dark, Boxes, Maze, Ladder, ColourBar };
+    enum class Drawing { Plain, Dark, Boxes, Maze, Ladder, ColourBar, SafeCode };
 
     std::string file;
     Kind kind = Kind::Picture;

@@ -2,6 +2,7 @@
 
 #include "stages/ChaseWalls.h"
 #include "stages/LadderRungs.h"
+#include "stages/SafeCode.h"
 #include "tools/assetgen/Font.h"
 
 #include <algorithm>
@@ -199,6 +200,28 @@ Image paintColourBar(const AssetEntry& entry) {
     return image;
 }
 
+// The safe's code in large digits, its own name under them: the clue a
+// player of the placeholder game finds under the blanket.
+Image paintSafeCode(const AssetEntry& entry, Colour fill) {
+    Image image(entry.width, entry.height, fill);
+    int border = borderFor(entry.width, entry.height);
+    frame(image, {0, 0, entry.width, entry.height}, border, fill, darker(fill));
+    std::string code;
+    for (int digit : kSafeCode)
+        code += static_cast<char>('0' + digit);
+    const std::vector<std::string> lines{code};
+    int nameHeight = entry.height / 4;
+    Area digits = inside({0, nameHeight, entry.width, entry.height - nameHeight}, border);
+    int scale = largestScale(lines, digits.height, digits.width);
+    if (scale > 0) {
+        int width = textWidth(lines, scale), height = textHeight(lines, scale);
+        drawText(image, lines, digits.x + (digits.width - width) / 2, digits.y + (digits.height - height) / 2, scale,
+                 false, kInk);
+    }
+    writeLabel(image, entry.file, inside({0, 0, entry.width, nameHeight}, border), kInk, false);
+    return image;
+}
+
 Image paintBoxes(const AssetEntry& entry, Colour fill) {
     Image image(entry.width, entry.height, kClear);
     for (const AssetBox& box : entry.boxes) {
@@ -242,6 +265,8 @@ Image paintPicture(const AssetEntry& entry) {
         return paintLadder(entry, fill);
     case AssetEntry::Drawing::ColourBar:
         return paintColourBar(entry);
+    case AssetEntry::Drawing::SafeCode:
+        return paintSafeCode(entry, fill);
     case AssetEntry::Drawing::Plain:
         break;
     }

@@ -64,6 +64,7 @@ constexpr std::array<int, 14> kDamaged{-1, -2, -7, 0, 2, 3, 26, 27, 100, 999, 10
 constexpr std::array<const char*, 3> kUnknownKeys{"soundonoff", "stage26", "lastversion"};
 
 constexpr int kWorstDamagePercent = 30;
+constexpr int kEverythingOpenPercent = 15;
 
 }  // namespace
 
@@ -101,6 +102,10 @@ std::optional<Failure> Explorer::plantStore() {
                         : planting.plausible[m_random.below(static_cast<int>(planting.plausible.size()))];
         if (auto failure = send(makeSet(planting.key, value))) return failure;
     }
+    // Some players have opened every stage: the last one, the ending, is
+    // played only from such saves.
+    if (m_random.percent(kEverythingOpenPercent))
+        if (auto failure = send(makeSet("mystage", 25))) return failure;
     if (m_random.percent(damage))
         if (auto failure = send(makeSet(kUnknownKeys[m_random.below(kUnknownKeys.size())], m_random.between(-5, 5))))
             return failure;
@@ -220,9 +225,12 @@ std::optional<Failure> Explorer::dragFromSlot(const std::vector<TouchTarget>& ta
 }
 
 std::optional<Failure> Explorer::chooseStage() {
-    // Mostly a stage that is open, so that the stages are really played.
+    // Mostly a stage that is open, so that the stages are really played,
+    // and often the newest one, as a player goes on through the game.
     int open = std::clamp(m_session.store().read("mystage"), 1, 25);
-    int stage = m_random.percent(85) ? m_random.between(1, open) : m_random.between(1, 25);
+    int stage = m_random.percent(30)   ? open
+                : m_random.percent(85) ? m_random.between(1, open)
+                                       : m_random.between(1, 25);
     Point at = pointIn(stageCell(stage));
     if (auto failure = send(makeCommand(Kind::Tap, {at.x, at.y}))) return failure;
     if (auto failure = frames(m_random.between(0, 5))) return failure;

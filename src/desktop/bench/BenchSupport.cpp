@@ -30,6 +30,16 @@ void settledScreen(HeadlessPlatform& platform) {
         platform.director().runFrame();
 }
 
+void drawAndPresent(benchmark::State& state, SDL_Renderer* renderer, HeadlessPlatform& platform) {
+    SdlRenderer drawing(renderer, platform.assets());
+    const Scene& screen = *platform.director().runningScene();
+    drawing.drawFrame(screen);
+    for (auto _ : state) {
+        drawing.drawFrame(screen);
+        SDL_RenderPresent(renderer);
+    }
+}
+
 namespace {
 
 void collect(const Node& node, const Placement& parentFrame, SDL_Renderer* renderer,

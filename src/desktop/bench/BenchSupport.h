@@ -5,6 +5,7 @@
 #include "platform/Store.h"
 
 #include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -22,6 +23,10 @@ void preparePlayer(Store& store);
 
 // The settled stage grid: the busiest front-end screen.
 void settledScreen(HeadlessPlatform& platform);
+
+// Each iteration draws the running screen with the game's renderer and
+// presents it.
+void drawAndPresent(benchmark::State& state, SDL_Renderer* renderer, HeadlessPlatform& platform);
 
 // One picture of a screen as a bare loop draws it: ready-made rectangles.
 struct BareCopy {

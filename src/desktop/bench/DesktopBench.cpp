@@ -1,6 +1,7 @@
-// Speed of the desktop game without a window: logic frames, drawn frames
-// against a bare SDL loop, screen building with a cold and a warm picture
-// cache, store reads and writes. WindowBench.cpp has the runs in a window.
+// Speed of the desktop game without a window: logic frames (the stages
+// over whole attempts, the piano with its tiles moving), drawn frames against
+// a bare SDL loop, screen building with a cold and a warm picture cache,
+// store reads and writes. WindowBench.cpp has the runs in a window.
 
 #include "desktop/bench/BenchSupport.h"
 #include "platform/Sprite.h"
@@ -12,6 +13,14 @@
 #include "screens/SelectScene.h"
 #include "screens/StageEntryScene.h"
 #include "screens/StoryScene.h"
+#include "stages/PianoPopup.h"
+#include "stages/Stage11.h"
+#include "stages/Stage14.h"
+#include "stages/Stage17.h"
+#include "stages/Stage19.h"
+#include "stages/Stage4.h"
+#include "stages/Stage6.h"
+#include "ui/Popup.h"
 
 #include <SDL2/SDL.h>
 #include <algorithm>
@@ -45,6 +54,94 @@ BENCHMARK_TEMPLATE(logicFrame, StoryScene);
 BENCHMARK_TEMPLATE(logicFrame, SelectScene);
 BENCHMARK_TEMPLATE(logicFrame, StageEntryScene);
 
+// A stage played over whole attempts, each built afresh, with the taps a
+// player gives it at the frames the route says (counted from the build).
+template <class Stage, long AttemptFrames, bool (*TapAt)(long frame), float X, float Y>
+void stageAttemptFrame(benchmark::State& state) {
+    HeadlessPlatform platform(STASH_ASSET_DIR);
+    preparePlayer(platform.rawStore());
+    Director& director = platform.director();
+    director.runWithScene(Stage::createScene());
+    long frame = 0;
+    for (auto _ : state) {
+        if (++frame == AttemptFrames) {
+            state.PauseTiming();
+            director.releaseScenes();
+            director.runWithScene(Stage::createScene());
+            frame = 1;
+            state.ResumeTiming();
+        }
+        if (TapAt(frame)) {
+            director.touchDown({X, Y});
+            director.touchUp({X, Y});
+        }
+        director.runFrame();
+    }
+}
+
+// Stage 17's winning route: a flap every 15 frames under the ceiling, then
+// every 38 in the last gap. Stage 11 meets its upper pipe that way and is
+// lost; each attempt runs on under its results overlay.
+bool pipeRouteTap(long frame) {
+    constexpr long kLastTopFlap = 706;
+    constexpr long kFirstGapFlap = 768;
+    return frame <= kLastTopFlap ? frame % 15 == 1 : frame >= kFirstGapFlap && (frame - kFirstGapFlap) % 38 == 0;
+}
+BENCHMARK_TEMPLATE(stageAttemptFrame, Stage11, 1100, pipeRouteTap, 320.0f, 600.0f);
+BENCHMARK_TEMPLATE(stageAttemptFrame, Stage17, 1100, pipeRouteTap, 320.0f, 600.0f);
+
+// A ladder's middle column chosen at the first frame, so its walk down and
+// its ending are timed too; a money bar fills and flashes, touched only on
+// the inventory, which costs nothing.
+bool firstFrameTap(long frame) { return frame == 1; }
+BENCHMARK_TEMPLATE(stageAttemptFrame, Stage4, 1200, firstFrameTap, 320.0f, 75.0f);
+BENCHMARK_TEMPLATE(stageAttemptFrame, Stage14, 1200, firstFrameTap, 320.0f, 75.0f);
+BENCHMARK_TEMPLATE(stageAttemptFrame, Stage6, 1200, firstFrameTap, 320.0f, 75.0f);
+BENCHMARK_TEMPLATE(stageAttemptFrame, Stage19, 1200, firstFrameTap, 320.0f, 75.0f);
+
+// The piano in the middle of its tune: all 42 tiles slide every frame and
+// the next one is touched as it reaches the bottom, as a player would. The
+// tune starts over before its end, so every frame timed is a running one.
+void pianoFrame(benchmark::State& state) {
+    HeadlessPlatform platform(STASH_ASSET_DIR);
+    preparePlayer(platform.rawStore());
+    platform.rawStore().write("selectstage", 8);
+    Director& director = platform.director();
+    constexpr int kFadeInFrames = 51;
+    constexpr float kTouchLine = 150;
+    constexpr float kColumnMiddles[] = {78, 240, 403, 562};
+    auto touch = [&](int column) {
+        const Point at{kColumnMiddles[column], kTouchLine};
+        director.touchDown(at);
+        director.touchUp(at);
+    };
+    PianoPopup* piano = nullptr;
+    auto startTune = [&] {
+        director.releaseScenes();
+        director.runWithScene(std::make_unique<Scene>());
+        piano = openPopup(*director.runningScene(), PianoPopup::createScene(), 1001);
+        for (int i = 0; i < kFadeInFrames; ++i)
+            director.runFrame();
+        touch(piano->columnOf(0));
+    };
+    startTune();
+    long frames = 0;
+    for (auto _ : state) {
+        if (piano->nextTile() >= PianoPopup::kTileCount - 1) {
+            state.PauseTiming();
+            startTune();
+            state.ResumeTiming();
+        }
+        const int next = piano->nextTile();
+        if (piano->tileRect(next).y <= kTouchLine) touch(piano->columnOf(next));
+        director.runFrame();
+        ++frames;
+    }
+    state.counters["tiles"] = PianoPopup::kTileCount;
+    state.counters["frames"] = double(frames);
+}
+BENCHMARK(pianoFrame);
+
 // SDL's software renderer drawing into a 640 x 1136 picture.
 struct SoftwareTarget {
     SDL_Surface* surface =
@@ -60,13 +157,7 @@ void drawnFrame(benchmark::State& state) {
     HeadlessPlatform platform(STASH_ASSET_DIR);
     settledScreen(platform);
     SoftwareTarget target;
-    SdlRenderer drawing(target.renderer, platform.assets());
-    const Scene& screen = *platform.director().runningScene();
-    drawing.drawFrame(screen);
-    for (auto _ : state) {
-        drawing.drawFrame(screen);
-        SDL_RenderPresent(target.renderer);
-    }
+    drawAndPresent(state, target.renderer, platform);
 }
 BENCHMARK(drawnFrame)->Unit(benchmark::kMicrosecond);
 

@@ -74,6 +74,8 @@ struct PassStats {
 // The desktop game opened on a returning player's save, played in real time.
 class WindowPlayer {
 public:
+    // The run's frame log is kept as stash-bench-NAME.frames in the system's
+    // temporary folder, for a closer look.
     WindowPlayer(int drawing, const std::filesystem::path& data, const std::vector<ScriptCommand>& setUp) {
         chooseDrawing(drawing);
         {
@@ -91,6 +93,7 @@ public:
         options.assets = STASH_ASSET_DIR;
         options.dataFolder = data;
         options.language = Language::Other;
+        options.frameLog = data.string() + "-" + drawingName(drawing) + ".frames";
         m_game = DesktopGame::open(options, m_error);
     }
     const std::string& error() const { return m_error; }
@@ -267,13 +270,7 @@ void drawnFrameInWindow(benchmark::State& state) {
         platform.director().runFrame();
     ScaledWindow target(int(state.range(0)));
     if (!target.renderer) return state.SkipWithError(SDL_GetError());
-    SdlRenderer drawing(target.renderer, platform.assets());
-    const Scene& screen = *platform.director().runningScene();
-    drawing.drawFrame(screen);
-    for (auto _ : state) {
-        drawing.drawFrame(screen);
-        SDL_RenderPresent(target.renderer);
-    }
+    drawAndPresent(state, target.renderer, platform);
     state.SetLabel(drawingName(int(state.range(0))));
 }
 BENCHMARK_TEMPLATE(drawnFrameInWindow, IntroScene)
@@ -284,6 +281,14 @@ BENCHMARK_TEMPLATE(drawnFrameInWindow, SelectScene)
     ->Args({Software, kSettleFrames})
     ->Args({OpenGl, kSettleFrames})
     ->Unit(benchmark::kMicrosecond);
+
+// Each renderer on a still screen (1) and a moving one (0), run once.
+void stillAndMoving(benchmark::internal::Benchmark* run) {
+    for (int still : {1, 0})
+        for (int drawing : {Software, OpenGl})
+            run->Args({drawing, still});
+    run->Iterations(1)->Unit(benchmark::kMillisecond);
+}
 
 void reportCpu(benchmark::State& state, double cpuSeconds, long frames) {
     state.counters["cpu_percent_of_a_core"] = 100 * cpuSeconds / (double(frames) / 60);
@@ -311,13 +316,7 @@ void gameCpu(benchmark::State& state) {
     }
     std::filesystem::remove_all(data);
 }
-BENCHMARK(gameCpu)
-    ->Args({Software, 1})
-    ->Args({OpenGl, 1})
-    ->Args({Software, 0})
-    ->Args({OpenGl, 0})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(gameCpu)->Apply(stillAndMoving);
 
 // The bare loop: the same screen's pictures (the settled title, or stage 1
 // under the popup, built headless) redrawn every sixtieth of a second in
@@ -362,12 +361,6 @@ void bareLoopCpu(benchmark::State& state) {
         state.SetLabel(std::string(drawingName(int(state.range(0)))) + (still ? " title" : " popup"));
     }
 }
-BENCHMARK(bareLoopCpu)
-    ->Args({Software, 1})
-    ->Args({OpenGl, 1})
-    ->Args({Software, 0})
-    ->Args({OpenGl, 0})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(bareLoopCpu)->Apply(stillAndMoving);
 
 }  // namespace

@@ -77,8 +77,8 @@ Point toDesign(const Placement& frame, Point local) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetFolder& assets) : m_renderer(renderer), m_assets(assets) {}
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [file, texture] : m_textures)
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [file, picture] : m_pictures)
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
 }
 
 void SdlRenderer::drawFrame(const Node& root) {
@@ -89,7 +89,7 @@ void SdlRenderer::drawFrame(const Node& root) {
 
 void SdlRenderer::warm(const Node& root) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&root); sprite && !sprite->file().empty())
-        texture(sprite->file());
+        picture(sprite->file());
     for (const auto& child : root.children())
         warm(*child);
 }
@@ -109,8 +109,9 @@ void SdlRenderer::drawNode(const Node& node, const Placement& parentFrame) {
 void SdlRenderer::drawSprite(const Sprite& sprite, const Placement& frame) {
     if (sprite.file().empty() || sprite.opacity() == 0 || frame.scale == 0) return;
     const Size box = sprite.contentSize();
-    SDL_Texture* picture = texture(sprite.file());
-    if (!picture) {
+    const Picture& shown = picture(sprite.file());
+    SDL_Texture* texture = shown.texture;
+    if (!texture) {
         if (box.width > 0 && box.height > 0)
             drawPlaceholder(frame, {0, 0}, {box.width, box.height}, sprite.opacity());
         else
@@ -123,7 +124,7 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const Placement& frame) {
     // kept inside the picture so a region running past its edge is cut, not
     // stretched.
     int width = 0, height = 0;
-    SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     const Rect region = sprite.region().value_or(Rect{0, 0, float(width), float(height)});
     int left = std::clamp(int(std::lround(region.x)), 0, width);
     int top = std::clamp(int(std::lround(region.y)), 0, height);
@@ -168,17 +169,29 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const Placement& frame) {
     const float s = frame.scale;
     const SDL_FRect target{anchor.x + s * (lowX - frame.anchorOffset.x), anchor.y - s * (highY - frame.anchorOffset.y),
                            s * (highX - lowX), s * (highY - lowY)};
-    SDL_SetTextureScaleMode(picture, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_SetTextureAlphaMod(picture, Uint8(sprite.opacity()));
+    SDL_SetTextureScaleMode(texture, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureAlphaMod(texture, Uint8(sprite.opacity()));
     const SDL_RendererFlip flip = sprite.isFlippedX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-    if (frame.degrees == 0 && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(m_renderer, picture, &source, &target);
+    const bool plainCopy = frame.degrees == 0 && flip == SDL_FLIP_NONE;
+    if (plainCopy && shown.look.colour) {
+        const SDL_Color c = *shown.look.colour;
+        const int alpha = c.a * sprite.opacity() / 255;
+        SDL_SetRenderDrawBlendMode(m_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, Uint8(alpha));
+        SDL_RenderFillRectF(m_renderer, &target);
+        return;
+    }
+    // A turned copy has see-through corners even when its picture has none.
+    const bool cover = plainCopy && shown.look.opaque && sprite.opacity() == 255;
+    SDL_SetTextureBlendMode(texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (plainCopy) {
+        SDL_RenderCopyF(m_renderer, texture, &source, &target);
         return;
     }
     // SDL turns the picture about a point given relative to the target's
     // corner; that point is the anchor.
     const SDL_FPoint centre{anchor.x - target.x, anchor.y - target.y};
-    SDL_RenderCopyExF(m_renderer, picture, &source, &target, frame.degrees, &centre, flip);
+    SDL_RenderCopyExF(m_renderer, texture, &source, &target, frame.degrees, &centre, flip);
 }
 
 void SdlRenderer::drawPlaceholder(const Placement& frame, Point low, Point high, int opacity) {
@@ -193,28 +206,36 @@ void SdlRenderer::drawPlaceholder(const Placement& frame, Point low, Point high,
                        int(kTriangles.size()));
 }
 
-SDL_Texture* SdlRenderer::texture(const std::string& file) {
-    if (auto it = m_textures.find(file); it != m_textures.end()) return it->second;
+const SdlRenderer::Picture& SdlRenderer::picture(const std::string& file) {
+    if (auto it = m_pictures.find(file); it != m_pictures.end()) return it->second;
     // A file whose header was refused (not a PNG, or claiming more pixels
     // than a picture may have) is never handed to the decoder; it was
     // reported when its size was asked. Only a picture that looked sound
     // but would not decode is news.
-    SDL_Texture* texture = nullptr;
+    Picture picture;
     const Size size = m_assets.sizeOf(file);
     if (size.width > 0 && size.height > 0) {
-        if (SDL_Surface* surface = decodePicture(m_assets.pathOf(file))) {
-            texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-            SDL_FreeSurface(surface);
-            if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        std::string error;
+        SDL_Surface* surface = nullptr;
+        if (m_decoder) {
+            surface = m_decoder->take(file, picture.look, error);
+        } else if ((surface = decodePicture(m_assets.pathOf(file)))) {
+            picture.look = lookAt(*surface);
+        } else {
+            error = IMG_GetError();
         }
-        if (!texture) m_assets.warnOnce(file, std::string("cannot be decoded: ") + IMG_GetError());
+        if (surface) {
+            picture.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+            SDL_FreeSurface(surface);
+            if (!picture.texture) error = SDL_GetError();
+        }
+        if (!picture.texture) m_assets.warnOnce(file, "cannot be decoded: " + error);
     }
-    m_textures.emplace(file, texture);
-    return texture;
+    return m_pictures.emplace(file, picture).first->second;
 }
 
-SDL_Surface* decodePicture(const std::filesystem::path& path) {
-    // As a PNG only, whatever else the bytes might pass for.
-    SDL_RWops* in = SDL_RWFromFile(path.string().c_str(), "rb");
-    return in ? IMG_LoadTyped_RW(in, 1, "PNG") : nullptr;
+void SdlRenderer::decodeAhead(const std::string& file) {
+    if (m_pictures.count(file)) return;
+    if (!m_decoder) m_decoder = std::make_unique<PictureDecoder>(m_assets);
+    m_decoder->request(file);
 }

@@ -2,8 +2,10 @@
 
 #include "platform/Geometry.h"
 #include "platform/Renderer.h"
+#include "platform/sdl/PictureDecoder.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -32,10 +34,6 @@ Placement placeChild(const Placement& parent, const Node& child);
 // A point of the node's own space on the design area.
 Point toDesign(const Placement& frame, Point local);
 
-// Decodes a picture file whose header was found sound; null (with SDL's
-// reason) when it does not decode.
-SDL_Surface* decodePicture(const std::filesystem::path& path);
-
 // Draws the display tree with an SDL renderer whose logical size is the
 // 640 x 1136 design area. Each picture is decoded once, on first use, and
 // kept for the renderer's lifetime; a picture that cannot be decoded draws
@@ -53,17 +51,24 @@ public:
     void warm(const Node& root);
     // Smooth scaling for the window, exact pixels for shots.
     void setSmoothScaling(bool smooth) { m_smooth = smooth; }
+    // Starts decoding a picture on a thread of its own, for the window: the
+    // pictures of a screen being built are ready when it is first drawn.
+    void decodeAhead(const std::string& file);
 
 private:
     void drawNode(const Node& node, const Placement& parentFrame);
     void drawSprite(const Sprite& sprite, const Placement& frame);
     // Fills a box of the node's own space with the placeholder colour.
     void drawPlaceholder(const Placement& frame, Point low, Point high, int opacity);
-    // Null when the picture cannot be decoded.
-    SDL_Texture* texture(const std::string& file);
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // null when the picture cannot be decoded
+        PictureLook look;
+    };
+    const Picture& picture(const std::string& file);
 
     SDL_Renderer* m_renderer;
     AssetFolder& m_assets;
     bool m_smooth = false;
-    std::unordered_map<std::string, SDL_Texture*> m_textures;
+    std::unordered_map<std::string, Picture> m_pictures;
+    std::unique_ptr<PictureDecoder> m_decoder;
 };

@@ -28,6 +28,10 @@ Point heldTouchAt(int logicalX, int logicalY) {
                        std::clamp(float(logicalY), 0.0f, kDesignSize.height));
 }
 
+WindowSize smallestWindowSize() {
+    return {int(std::lround(kSmallestHeight * kDesignSize.width / kDesignSize.height)), kSmallestHeight};
+}
+
 WindowSize firstWindowSize(int usableWidth, int usableHeight) {
     const float scale = std::min({1.0f, kScreenShare * float(usableWidth) / kDesignSize.width,
                                   kScreenShare * float(usableHeight) / kDesignSize.height});

@@ -19,3 +19,6 @@ struct WindowSize {
     int height = 0;
 };
 WindowSize firstWindowSize(int usableWidth, int usableHeight);
+// The window never gets smaller than this: the design area stays big enough
+// to see and to press.
+WindowSize smallestWindowSize();

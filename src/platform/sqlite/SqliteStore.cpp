@@ -1,33 +1,21 @@
 #include "platform/sqlite/SqliteStore.h"
 
-#include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <limits>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace {
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS savedata (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)";
-
 // A stored value that is not a 32-bit integer (a damaged row) counts as 0.
-#define STASH_STORED_INT32 \
-    "CASE WHEN typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647 THEN value ELSE 0 END"
-
-constexpr const char* kRead = "SELECT " STASH_STORED_INT32 " FROM savedata WHERE key = ?1";
+constexpr const char* kReadAll =
+    "SELECT key, CASE WHEN typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647 THEN value ELSE 0 "
+    "END FROM savedata";
 constexpr const char* kWrite =
     "INSERT INTO savedata (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
-// One statement, so a crash can never leave half an addition behind; the sum
-// wraps like a 32-bit integer.
-constexpr const char* kAdd =
-    "INSERT INTO savedata (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
-    "((" STASH_STORED_INT32
-    " + ?2 + 2147483648) % 4294967296 + 4294967296) % 4294967296 - 2147483648 "
-    "RETURNING value";
-constexpr const char* kEntries = "SELECT key, " STASH_STORED_INT32 " FROM savedata ORDER BY key";
-#undef STASH_STORED_INT32
 
 struct Statement {
     sqlite3_stmt* handle = nullptr;
@@ -38,40 +26,47 @@ struct Statement {
     explicit operator bool() const { return handle != nullptr; }
 };
 
-bool bindKey(Statement& statement, std::string_view key) {
-    return sqlite3_bind_text(statement.handle, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) ==
-           SQLITE_OK;
-}
-
 bool execute(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// Whether the file holds a store this game can use: a sound database whose
-// savedata table reads, or an empty one. Another program's database is not.
-// The full check, not the quick one: a key index that no longer matches its
-// rows passes the quick check, and then writes of those keys are lost.
-bool isUsableStore(sqlite3* db) {
-    Statement check(db, "PRAGMA integrity_check");
-    if (!check || sqlite3_step(check.handle) != SQLITE_ROW) return false;
-    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.handle, 0));
-    if (!verdict || std::string_view(verdict) != "ok") return false;
+// What a look at the file found: a store this game can use, a file that is
+// not one (damaged, or another program's), or a file that cannot be read
+// from here at all (the folder or the file shut to this user).
+enum class Verdict { Usable, Damaged, Unreachable };
 
-    Statement tables(db, "SELECT count(*), sum(name = 'savedata') FROM sqlite_master WHERE type = 'table'");
-    if (!tables || sqlite3_step(tables.handle) != SQLITE_ROW) return false;
-    int count = sqlite3_column_int(tables.handle, 0);
-    int ours = sqlite3_column_int(tables.handle, 1);
-    if (count == 0) return true;
-    if (ours != 1) return false;
-    Statement probe(db, "SELECT key, value FROM savedata LIMIT 1");
-    if (!probe) return false;
-    int step = sqlite3_step(probe.handle);
-    return step == SQLITE_ROW || step == SQLITE_DONE;
+bool isAccessProblem(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+           primary == SQLITE_IOERR || primary == SQLITE_AUTH || primary == SQLITE_BUSY;
 }
 
-sqlite3* openDatabase(const std::filesystem::path& path, std::string& error) {
+// A sound database whose savedata table reads, or an empty one. The full
+// check, not the quick one: a key index that no longer matches its rows
+// passes the quick check, and then writes of those keys are lost.
+Verdict inspect(sqlite3* db) {
+    Statement check(db, "PRAGMA integrity_check");
+    if (!check) return isAccessProblem(sqlite3_errcode(db)) ? Verdict::Unreachable : Verdict::Damaged;
+    const int step = sqlite3_step(check.handle);
+    if (step != SQLITE_ROW) return isAccessProblem(step) ? Verdict::Unreachable : Verdict::Damaged;
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.handle, 0));
+    if (!verdict || std::string_view(verdict) != "ok") return Verdict::Damaged;
+
+    Statement tables(db, "SELECT count(*), sum(name = 'savedata') FROM sqlite_master WHERE type = 'table'");
+    if (!tables || sqlite3_step(tables.handle) != SQLITE_ROW) return Verdict::Damaged;
+    const int count = sqlite3_column_int(tables.handle, 0);
+    const int ours = sqlite3_column_int(tables.handle, 1);
+    if (count == 0) return Verdict::Usable;
+    if (ours != 1) return Verdict::Damaged;
+    Statement probe(db, "SELECT key, value FROM savedata LIMIT 1");
+    if (!probe) return Verdict::Damaged;
+    const int row = sqlite3_step(probe.handle);
+    return row == SQLITE_ROW || row == SQLITE_DONE ? Verdict::Usable : Verdict::Damaged;
+}
+
+sqlite3* openDatabase(const std::string& name, int flags, std::string& error) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
@@ -81,10 +76,37 @@ sqlite3* openDatabase(const std::filesystem::path& path, std::string& error) {
     return db;
 }
 
-// Ready means: usable, write-ahead journal on, our table present.
-bool prepareStore(sqlite3* db) {
-    return isUsableStore(db) && execute(db, "PRAGMA journal_mode = WAL") &&
+// The saved file as it is, for reading only, when its folder cannot take
+// the files SQLite keeps beside a database: nothing else writes it meanwhile.
+sqlite3* openUnchanging(const std::filesystem::path& path, std::string& error) {
+    char* uri = sqlite3_mprintf("file:%q?immutable=1", std::filesystem::absolute(path).string().c_str());
+    sqlite3* db = openDatabase(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
+    sqlite3_free(uri);
+    return db;
+}
+
+// Write-ahead journal on and our table present; false when the file cannot
+// be written (it is still read).
+bool prepareForWriting(sqlite3* db) {
+    return !sqlite3_db_readonly(db, "main") && execute(db, "PRAGMA journal_mode = WAL") &&
            execute(db, "PRAGMA synchronous = NORMAL") && execute(db, kCreateTable);
+}
+
+// Every stored value; none yet in a file that has no table.
+bool loadValues(sqlite3* db, MemoryStore& values) {
+    Statement table(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'savedata'");
+    if (!table) return false;
+    const int found = sqlite3_step(table.handle);
+    if (found == SQLITE_DONE) return true;
+    if (found != SQLITE_ROW) return false;
+    Statement rows(db, kReadAll);
+    if (!rows) return false;
+    int step = 0;
+    while ((step = sqlite3_step(rows.handle)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.handle, 0));
+        if (key) values.write(key, sqlite3_column_int(rows.handle, 1));
+    }
+    return step == SQLITE_DONE;
 }
 
 std::filesystem::path asideName(const std::filesystem::path& path) {
@@ -93,84 +115,137 @@ std::filesystem::path asideName(const std::filesystem::path& path) {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
     std::filesystem::path aside = path;
     aside += std::string(".damaged-") + stamp;
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {
         aside = path;
         aside += std::string(".damaged-") + stamp + "-" + std::to_string(n);
     }
     return aside;
 }
 
-}  // namespace
-
-std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path, std::string& error) {
-    sqlite3* db = openDatabase(path, error);
-    if (!db) return nullptr;
-    if (prepareStore(db)) return std::unique_ptr<SqliteStore>(new SqliteStore(db));
-    sqlite3_close(db);
-
-    // Keep the damaged file for whoever wants to rescue it, journals with it.
-    std::filesystem::path aside = asideName(path);
+// Keeps what stands at path for whoever wants to rescue it, journals with
+// it, and says why; false (with error set) when it cannot be moved.
+bool moveAside(const std::filesystem::path& path, const std::string& cause, bool withJournals, std::string& error) {
+    const std::filesystem::path aside = asideName(path);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     if (ec) {
-        error = "the store is damaged and cannot be moved aside to " + aside.string() + ": " + ec.message();
-        return nullptr;
+        error =
+            path.string() + " " + cause + ", and it cannot be moved aside to " + aside.string() + ": " + ec.message();
+        return false;
     }
     for (const char* journal : {"-wal", "-shm", "-journal"}) {
+        if (!withJournals) break;
         std::filesystem::path from = path, to = aside;
         from += journal;
         to += journal;
         if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
     }
-    std::fprintf(stderr,
-                 "stash: warning: %s is not a usable saved game (damaged, or another program's); it was kept as %s and "
-                 "a new one started\n",
-                 path.string().c_str(), aside.string().c_str());
+    std::fprintf(stderr, "stash: warning: %s %s; it was kept as %s and a new saved game started\n",
+                 path.string().c_str(), cause.c_str(), aside.string().c_str());
+    return true;
+}
 
-    db = openDatabase(path, error);
+// What is wrong with the place of the saved game itself, or nothing: SQLite
+// would follow a dangling link and make its target wherever it points, and
+// cannot open a folder.
+std::string placeProblem(const std::filesystem::path& path) {
+    struct stat own {};
+    if (lstat(path.c_str(), &own) != 0) return "";
+    if (S_ISREG(own.st_mode)) return "";
+    if (!S_ISLNK(own.st_mode)) return S_ISDIR(own.st_mode) ? "is a folder, not a saved game" : "is not a file";
+    std::error_code ec;
+    const std::string target = std::filesystem::read_symlink(path, ec).string();
+    struct stat pointed {};
+    if (stat(path.c_str(), &pointed) != 0) return "is a link to " + target + ", which does not exist";
+    if (S_ISDIR(pointed.st_mode)) return "is a link to " + target + ", which is a folder";
+    if (!S_ISREG(pointed.st_mode)) return "is a link to " + target + ", which is not a file";
+    return "";
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path, std::string& error) {
+    if (const std::string problem = placeProblem(path); !problem.empty())
+        if (!moveAside(path, problem, false, error)) return nullptr;
+
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* db = openDatabase(path.string(), flags, error);
     if (!db) return nullptr;
-    if (!prepareStore(db)) {
-        error = "a new store cannot be set up at " + path.string();
+    Verdict verdict = inspect(db);
+    const bool folderShut = verdict == Verdict::Unreachable;
+    if (folderShut) {
         sqlite3_close(db);
+        if (!(db = openUnchanging(path, error))) return nullptr;
+        verdict = inspect(db);
+        if (verdict == Verdict::Unreachable) {
+            error = "the saved game " + path.string() + " cannot be read: " + sqlite3_errmsg(db);
+            sqlite3_close(db);
+            return nullptr;
+        }
+    }
+    if (verdict == Verdict::Damaged) {
+        sqlite3_close(db);
+        if (!moveAside(path, "is not a usable saved game (damaged, or another program's)", true, error)) return nullptr;
+        if (!(db = openDatabase(path.string(), flags, error))) return nullptr;
+        if (inspect(db) != Verdict::Usable || !prepareForWriting(db)) {
+            error = "a new saved game cannot be set up at " + path.string() + ": " + sqlite3_errmsg(db);
+            sqlite3_close(db);
+            return nullptr;
+        }
+    }
+
+    std::unique_ptr<SqliteStore> store(new SqliteStore(db, path));
+    const bool writable = prepareForWriting(db);
+    const std::string reason = folderShut                        ? "its folder is read-only"
+                               : sqlite3_db_readonly(db, "main") ? "the file is read-only"
+                                                                 : sqlite3_errmsg(db);
+    if (!loadValues(db, store->m_values)) {
+        error = "the saved game " + path.string() + " cannot be read: " + sqlite3_errmsg(db);
         return nullptr;
     }
-    return std::unique_ptr<SqliteStore>(new SqliteStore(db));
+    if (!writable) {
+        store->stopKeeping("the saved game " + path.string() + " cannot be written (" + reason +
+                           "); the game starts with the progress saved there, but what changes now is not kept");
+    }
+    return store;
 }
+
+SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path path) : m_db(db), m_path(std::move(path)) {}
 
 SqliteStore::~SqliteStore() {
     sqlite3_close(m_db);
 }
 
 int SqliteStore::read(std::string_view key) {
-    Statement statement(m_db, kRead);
-    if (!statement || !bindKey(statement, key)) return 0;
-    if (sqlite3_step(statement.handle) != SQLITE_ROW) return 0;
-    return sqlite3_column_int(statement.handle, 0);
+    return m_values.read(key);
 }
 
 void SqliteStore::write(std::string_view key, int value) {
+    m_values.write(key, value);
+    if (!m_keeping) return;
     Statement statement(m_db, kWrite);
-    if (!statement || !bindKey(statement, key)) return;
-    sqlite3_bind_int(statement.handle, 2, value);
-    sqlite3_step(statement.handle);
+    const bool written =
+        statement &&
+        sqlite3_bind_text(statement.handle, 1, key.data(), int(key.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
+        sqlite3_bind_int(statement.handle, 2, value) == SQLITE_OK && sqlite3_step(statement.handle) == SQLITE_DONE;
+    if (!written)
+        stopKeeping("progress can no longer be saved to " + m_path.string() + " (" + sqlite3_errmsg(m_db) +
+                    "); the game goes on, but what changes from now on is lost when it closes");
 }
 
 int SqliteStore::add(std::string_view key, int delta) {
-    Statement statement(m_db, kAdd);
-    if (!statement || !bindKey(statement, key)) return 0;
-    sqlite3_bind_int(statement.handle, 2, delta);
-    if (sqlite3_step(statement.handle) != SQLITE_ROW) return 0;
-    int sum = sqlite3_column_int(statement.handle, 0);
-    sqlite3_step(statement.handle);
+    const int sum = wrappingAdd(read(key), delta);
+    write(key, sum);
     return sum;
 }
 
-std::vector<std::pair<std::string, int>> SqliteStore::entries() {
-    std::vector<std::pair<std::string, int>> all;
-    Statement statement(m_db, kEntries);
-    while (statement && sqlite3_step(statement.handle) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement.handle, 0));
-        all.emplace_back(key ? key : "", sqlite3_column_int(statement.handle, 1));
-    }
-    return all;
+void SqliteStore::stopKeeping(const std::string& message) {
+    m_keeping = false;
+    std::fprintf(stderr, "stash: warning: %s\n", message.c_str());
+}
+
+std::vector<std::pair<std::string, int>> SqliteStore::entries() const {
+    const auto& values = m_values.values();
+    return {values.begin(), values.end()};
 }

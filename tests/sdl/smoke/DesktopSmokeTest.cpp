@@ -11,6 +11,7 @@
 
 #include <SDL2/SDL.h>
 #include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -90,24 +91,35 @@ TEST_F(DesktopSmokeTest, FromTheLogoThroughTheTitleToTheStageGridAndItsQuitPopup
 }
 
 TEST_F(DesktopSmokeTest, ProgramRunsUntilAskedToStopAndExitsCleanly) {
-    const std::string assets = assetFolder(m_emptyAssets).string(), data = m_data.path().string();
-    std::vector<std::string> args{STASH_BINARY, "--assets", assets, "--data", data};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, STASH_BINARY, nullptr, nullptr, argv.data(), environ), 0);
+    // SDL turns the stop request into the window's close; a hang-up does
+    // the same. Either way the saved game is closed properly: its journal
+    // is folded in and removed.
+    for (int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        const std::string assets = assetFolder(m_emptyAssets).string(), data = m_data.path().string();
+        std::vector<std::string> args{STASH_BINARY, "--assets", assets, "--data", data};
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        ASSERT_EQ(posix_spawn(&child, STASH_BINARY, nullptr, nullptr, argv.data(), environ), 0);
 
-    sleep(3);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "stash ended on its own";
-    // SDL turns the stop request into the window's close.
-    kill(child, SIGTERM);
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(std::filesystem::exists(m_data.path() / "save.sqlite"));
+        sleep(3);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "stash ended on its own";
+        kill(child, signal);
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(std::filesystem::exists(m_data.path() / "save.sqlite"));
+        EXPECT_FALSE(std::filesystem::exists(m_data.path() / "save.sqlite-wal"));
+        std::string error;
+        auto store = SqliteStore::open(m_data.path() / "save.sqlite", error);
+        ASSERT_TRUE(store) << error;
+        // The title has been reached and has opened stage 1.
+        EXPECT_EQ(store->read("mystage"), 1);
+    }
 }
 
 }  // namespace

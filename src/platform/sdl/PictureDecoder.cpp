@@ -1,0 +1,98 @@
+#include "platform/sdl/PictureDecoder.h"
+
+#include "platform/AssetFolder.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <algorithm>
+
+PictureDecoder::PictureDecoder(const AssetFolder& assets) : m_assets(assets), m_thread([this] { run(); }) {}
+
+PictureDecoder::~PictureDecoder() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+        m_queue.clear();
+    }
+    m_wake.notify_all();
+    m_thread.join();
+    for (auto& [file, decoded] : m_done)
+        SDL_FreeSurface(decoded.surface);
+}
+
+PictureDecoder::Decoded PictureDecoder::decode(const std::string& file) const {
+    SDL_Surface* surface = decodePicture(m_assets.pathOf(file));
+    // SDL keeps its reasons per thread: read it on the one that decoded.
+    return {surface, surface ? lookAt(*surface) : PictureLook{}, surface ? std::string() : std::string(SDL_GetError())};
+}
+
+void PictureDecoder::run() {
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        if (m_stopping) return;
+        m_current = std::move(m_queue.front());
+        m_queue.pop_front();
+        lock.unlock();
+        Decoded decoded = decode(m_current);
+        lock.lock();
+        m_done.insert_or_assign(m_current, std::move(decoded));
+        m_current.clear();
+        m_finished.notify_all();
+    }
+}
+
+void PictureDecoder::request(const std::string& file) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_current == file || m_done.count(file) || std::find(m_queue.begin(), m_queue.end(), file) != m_queue.end())
+            return;
+        m_queue.push_back(file);
+    }
+    m_wake.notify_one();
+}
+
+SDL_Surface* PictureDecoder::take(const std::string& file, PictureLook& look, std::string& error) {
+    std::unique_lock lock(m_mutex);
+    if (auto queued = std::find(m_queue.begin(), m_queue.end(), file); queued != m_queue.end()) m_queue.erase(queued);
+    m_finished.wait(lock, [&] { return m_current != file; });
+    Decoded decoded;
+    if (auto it = m_done.find(file); it != m_done.end()) {
+        decoded = std::move(it->second);
+        m_done.erase(it);
+    } else {
+        lock.unlock();
+        decoded = decode(file);
+    }
+    look = decoded.look;
+    error = decoded.error;
+    return decoded.surface;
+}
+
+PictureLook lookAt(const SDL_Surface& picture) {
+    const SDL_PixelFormat& format = *picture.format;
+    if (SDL_HasColorKey(const_cast<SDL_Surface*>(&picture)) || format.palette || format.BytesPerPixel != 4) return {};
+    const auto* first = static_cast<const Uint32*>(picture.pixels);
+    bool opaque = true, single = true;
+    for (int y = 0; y < picture.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
+        for (int x = 0; x < picture.w; ++x) {
+            opaque = opaque && (format.Amask == 0 || (row[x] & format.Amask) == format.Amask);
+            single = single && row[x] == *first;
+        }
+    }
+    PictureLook look{opaque, std::nullopt};
+    if (single && picture.w > 0 && picture.h > 0) {
+        SDL_Color colour{};
+        SDL_GetRGBA(*first, &format, &colour.r, &colour.g, &colour.b, &colour.a);
+        look.colour = colour;
+    }
+    return look;
+}
+
+SDL_Surface* decodePicture(const std::filesystem::path& path) {
+    // As a PNG only, whatever else the bytes might pass for.
+    SDL_RWops* in = SDL_RWFromFile(path.string().c_str(), "rb");
+    return in ? IMG_LoadTyped_RW(in, 1, "PNG") : nullptr;
+}

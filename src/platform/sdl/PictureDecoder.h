@@ -1,0 +1,66 @@
+#pragma once
+
+#include <SDL2/SDL_pixels.h>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+class AssetFolder;
+struct SDL_Surface;
+
+// Decodes a picture file whose header was found sound; null (with SDL's
+// reason) when it does not decode.
+SDL_Surface* decodePicture(const std::filesystem::path& path);
+
+// What decides how a picture is best drawn: one whose every pixel is fully
+// opaque is copied without blending, and one of a single colour (a fade's
+// black cover) is filled in, which SDL's software renderer both does
+// several times faster.
+struct PictureLook {
+    bool opaque = false;
+    std::optional<SDL_Color> colour;
+};
+PictureLook lookAt(const SDL_Surface& picture);
+
+// Decodes pictures on a thread of its own, in the order they are named, so
+// a screen's pictures are ready by the time it is first drawn: a screen is
+// built a frame before it shows. Whoever needs a picture first takes it
+// over: one not started yet is decoded right there, one under way is a
+// moment away.
+class PictureDecoder final {
+public:
+    explicit PictureDecoder(const AssetFolder& assets);
+    ~PictureDecoder();
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+    // Queues a picture whose header was found sound; asking again is harmless.
+    void request(const std::string& file);
+    // The decoded picture, now; the caller owns it. Null when it does not
+    // decode, with SDL's reason in error; look says how it is best drawn.
+    SDL_Surface* take(const std::string& file, PictureLook& look, std::string& error);
+
+private:
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        PictureLook look;
+        std::string error;
+    };
+    void run();
+    Decoded decode(const std::string& file) const;
+
+    const AssetFolder& m_assets;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_finished;
+    std::deque<std::string> m_queue;
+    std::string m_current;  // being decoded by the thread; empty when idle
+    std::map<std::string, Decoded> m_done;
+    bool m_stopping = false;
+    std::thread m_thread;
+};

@@ -7,6 +7,7 @@
 #include "platform/sqlite/SqliteStore.h"
 #include "tests/sdl/SdlFixtures.h"
 #include "tests/sdl/smoke/Player.h"
+#include "tools/play/ScriptInput.h"
 
 #include <SDL2/SDL.h>
 #include <cstdio>
@@ -68,6 +69,7 @@ protected:
         ASSERT_TRUE(store) << error;
         store->write("storycnt", 1);
         store->write("mystage", 2);
+        store->write("tutorialcnt", 1);
     }
     DesktopOptions options() const {
         DesktopOptions options;
@@ -119,8 +121,11 @@ TEST_F(RecordReplaySmokeTest, ARecordedGamePlaysTheSameInStashPlayAndInTheWindow
         player.frames(10);
         player.tap({80, 750});  // then confirmed
         ASSERT_TRUE(player.playUntil([&] { return player.running("StageEntryScene"); }, 200));
-        player.frames(60);
-
+        // Caught at once in stage 1: the results overlay draws its luck from the clock.
+        ASSERT_TRUE(player.playUntil([&] { return player.running("Stage1"); }, 400));
+        player.tap({240, 450});
+        ASSERT_TRUE(player.playUntil([&] { return isOnDisplay(game->director(), "ClearGameOverScene"); }, 400));
+        player.frames(130);
         player.key(SDL_SCANCODE_F12);
         ASSERT_FALSE(game->lastScreenshot().empty());
         EXPECT_EQ(game->lastScreenshot().parent_path(), m_pictures.path());
@@ -134,7 +139,13 @@ TEST_F(RecordReplaySmokeTest, ARecordedGamePlaysTheSameInStashPlayAndInTheWindow
         played = trace.lines;
         played.insert(played.begin(), "0 screen LogoScene");
     }
-    ASSERT_GE(played.size(), 6u);
+    ASSERT_GE(played.size(), 8u);
+    // The clock the results overlay asked for is in the recording, after the launch.
+    std::ifstream recorded(recording());
+    std::vector<std::string> clockLines;
+    for (std::string line; std::getline(recorded, line);)
+        if (line.rfind("time ", 0) == 0) clockLines.push_back(line);
+    EXPECT_GE(clockLines.size(), 2u);
 
     // stash-play gives the same display and leaves the same saved game.
     const std::filesystem::path replayedStore = m_scripts.path() / "replayed.sqlite";

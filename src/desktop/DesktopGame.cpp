@@ -375,10 +375,10 @@ void DesktopGame::handle(const SDL_Event& event) {
 }
 
 void DesktopGame::enterBackground() {
-    if (m_background) return;
+    // A script goes on playing in a hidden window: its game goes to the
+    // background only where the script says so.
+    if (m_background || replaying()) return;
     m_background = true;
-    // A replay's game goes to the background only when its script says so.
-    if (m_replay) return;
     m_application.applicationDidEnterBackground();
     record(ScriptCommand::Kind::Background);
 }
@@ -386,10 +386,8 @@ void DesktopGame::enterBackground() {
 void DesktopGame::enterForeground() {
     if (!m_background) return;
     m_background = false;
-    if (!m_replay) {
-        m_application.applicationWillEnterForeground();
-        record(ScriptCommand::Kind::Foreground);
-    }
+    m_application.applicationWillEnterForeground();
+    record(ScriptCommand::Kind::Foreground);
     // The time away is not made up for: the game goes on from the next frame.
     m_clock.restart(now());
     m_redraw = true;

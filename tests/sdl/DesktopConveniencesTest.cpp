@@ -3,6 +3,7 @@
 // touch overlay's pixels and where screenshots go.
 
 #include "app/Application.h"
+#include "desktop/DesktopGame.h"
 #include "desktop/Recorder.h"
 #include "desktop/Replay.h"
 #include "desktop/Screenshots.h"
@@ -11,8 +12,10 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "tests/sdl/SdlFixtures.h"
 #include "tools/play/ScriptRunner.h"
+#include "tools/play/ScriptText.h"
 
 #include <SDL2/SDL.h>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -55,10 +58,11 @@ TEST(RecorderTest, WritesTheStartInputAndAnswersBetweenTheFramesTheyCameIn) {
         director.runFrame();
     recorder->finish();
 
-    EXPECT_EQ(fileText(file), "# A game recorded by stash --record: play it with stash-play or stash --replay.\n"
-                              "lang ko\ntime 1234\nset mystage 3\nset storycnt -1\nboot\n"
-                              "frames 5\ndown 1.5 2.25\nmove 100.123459 0\ntime 1240\n"
-                              "frames 1\nup 100.123459 0\nlang ja\nback\nbackground\nforeground\nframes 3\n");
+    EXPECT_EQ(fileText(file),
+              "# A game recorded by stash --record: play it with stash-play or stash --replay.\n"
+              "lang ko\ntime 1234\nset mystage 3\nset storycnt -1\nboot\n"
+              "frames 5\ndown 1.5 2.25\nmove 100.123459 0\ntime 1240\n"
+              "frames 1\nup 100.123459 0\nlang ja\nback\nbackground\nforeground\nframes 3\n");
     // The script reader takes every point back as the very number the game got.
     std::ifstream in(file);
     const Script script = parseScript(in);
@@ -71,6 +75,96 @@ TEST(RecorderTest, AFileThatCannotBeWrittenIsRefused) {
     std::string error;
     EXPECT_FALSE(Recorder::open("/nonexistent/folder/game.play", director, error));
     EXPECT_NE(error.find("/nonexistent/folder/game.play"), std::string::npos);
+}
+
+// The window's own input, as the loop hands it to the game, in a recording.
+TEST(DesktopRecordingTest, WindowInputIsWrittenAfterTheFramesRunBeforeIt) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    TempFolder folder("stash-recording");
+    DesktopOptions options;
+    options.assets = STASH_ASSET_DIR;
+    options.dataFolder = folder.path();
+    options.language = Language::Japanese;
+    options.record = folder.path() / "game.play";
+    std::string error;
+    auto game = DesktopGame::open(options, error);
+    ASSERT_TRUE(game) << error;
+    // Events pushed together are all handled before the frames that are due.
+    const auto push = [&](SDL_Event event) {
+        event.common.timestamp = SDL_GetTicks();
+        SDL_PushEvent(&event);
+    };
+    const auto handled = [&] {
+        const long stamp = game->director().framesRun();
+        game->update();
+        return stamp;
+    };
+    const auto playTo = [&](long frame) {
+        while (game->director().framesRun() < frame) {
+            ASSERT_TRUE(game->update());
+            game->waitForNextFrame();
+        }
+    };
+    const auto windowEvent = [&](SDL_WindowEventID id) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = SDL_GetWindowID(game->window());
+        event.window.event = id;
+        push(event);
+    };
+    playTo(3);
+    int x = 0, y = 0;
+    SDL_RenderLogicalToWindow(game->renderer(), 100, kDesignSize.height - 200 - 0.5f, &x, &y);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.windowID = SDL_GetWindowID(game->window());
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = x, press.button.y = y;
+    push(press);
+    SDL_Event release = press;
+    release.type = SDL_MOUSEBUTTONUP;
+    push(release);
+    const long touched = handled();
+    playTo(touched + 4);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    SDL_Event back{};
+    back.type = SDL_KEYUP;
+    back.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    push(back);
+    const long keyed = handled();
+    const long ran = game->director().framesRun();
+    game.reset();
+
+    std::ifstream in(options.record);
+    const Script script = parseScript(in);
+    ASSERT_FALSE(script.error);
+    std::vector<std::string> lines;
+    for (const ScriptCommand& command : script.commands)
+        lines.push_back(formatCommand(command));
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "lang ja");
+    EXPECT_EQ(lines[1].substr(0, 5), "time ");
+    const auto boot = std::find(lines.begin(), lines.end(), "boot");
+    ASSERT_NE(boot, lines.end());
+    // Some window systems hide and show a new window before its first frame:
+    // that is recorded too, and left aside here.
+    const auto firstFrames =
+        std::find_if(boot, lines.end(), [](const std::string& line) { return line.rfind("frames ", 0) == 0; });
+    const std::vector<std::string> input(firstFrames, lines.end());
+    ASSERT_EQ(input.size(), ran > keyed ? 8u : 7u) << formatScript(script.commands);
+    EXPECT_EQ(input[0], "frames " + std::to_string(touched));
+    EXPECT_EQ(input[1].substr(0, 5), "down ");
+    EXPECT_EQ(input[2].substr(0, 3), "up ");
+    EXPECT_EQ(input[3], "frames " + std::to_string(keyed - touched));
+    EXPECT_EQ(input[4], "background");
+    EXPECT_EQ(input[5], "foreground");
+    EXPECT_EQ(input[6], "back");
+    if (ran > keyed) {
+        EXPECT_EQ(input[7], "frames " + std::to_string(ran - keyed));
+    }
+    EXPECT_NEAR(script.commands[std::size_t(firstFrames - lines.begin()) + 1].points[1], 200, 2);
 }
 
 struct Outcome {

@@ -30,10 +30,13 @@ for library in libsdl2-2.0 libsdl2-image libsdl2-mixer libsqlite3; do
 done
 
 dpkg-deb -x "$deb" "$work/root"
-for file in usr/bin/stash usr/share/stash/assets/Intro/Logo.png usr/share/applications/stash.desktop \
-  usr/share/icons/hicolor/256x256/apps/stash.png usr/share/metainfo/stash.metainfo.xml; do
+for file in usr/bin/stash usr/share/stash/assets/Intro/Logo.png usr/share/applications/org.stashgame.Stash.desktop \
+  usr/share/icons/hicolor/256x256/apps/stash.png usr/share/metainfo/org.stashgame.Stash.metainfo.xml; do
   [ -e "$work/root/$file" ] || fail "the package lacks /$file"
 done
+
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.stashgame.Stash.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log"; fail "the AppStream metadata does not validate"; }
 
 stash="$work/root/usr/bin/stash"
 reported=$("$stash" --version)

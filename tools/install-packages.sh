@@ -10,7 +10,7 @@ packages=(
   libmp3lame-dev zlib1g-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth
-  dpkg-dev file
+  dpkg-dev file appstream
   clang libclang-rt-dev
 )
 

@@ -14,7 +14,6 @@ constexpr TouchArea box(float x, float y, float width, float height) {
     return {x, x + width, y, y + height};
 }
 
-
 // The whole stage grid, gaps between the buttons included, as one target:
 // it is one way on among the screen's others.
 constexpr TouchArea kStageGrid{30, 610, 300, 800};

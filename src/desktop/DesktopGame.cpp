@@ -124,6 +124,9 @@ bool SdlSession::hungUp() const {
 }
 
 std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, std::string& error) {
+    // A script that cannot be played says so before any window opens.
+    std::unique_ptr<Replay> replay;
+    if (!options.replay.empty() && !(replay = Replay::load(options.replay, error))) return nullptr;
     auto session = std::make_unique<SdlSession>();
     if (!session->problem().empty()) {
         error = session->problem();
@@ -140,8 +143,6 @@ std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, st
     if (!store) return nullptr;
     std::unique_ptr<FrameLog> frameLog;
     if (!options.frameLog.empty() && !(frameLog = FrameLog::open(options.frameLog, error))) return nullptr;
-    std::unique_ptr<Replay> replay;
-    if (!options.replay.empty() && !(replay = Replay::load(options.replay, error))) return nullptr;
     std::unique_ptr<DesktopGame> game(new DesktopGame(std::move(session), options, std::move(store)));
     game->m_frameLog = std::move(frameLog);
     game->m_replay = std::move(replay);

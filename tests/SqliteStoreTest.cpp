@@ -57,6 +57,8 @@ TEST_F(StoreFile, ValuesSurviveClosingAndReopening) {
     EXPECT_EQ(store->read("gameovercnt"), -17);
     EXPECT_EQ(store->read("mystage"), 3);
     EXPECT_EQ(store->read("never written"), 0);
+    using Entries = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(store->entries(), (Entries{{"gameovercnt", -17}, {"mystage", 3}, {"storycnt", 1}}));
 }
 
 TEST_F(StoreFile, AddingWrapsLikeA32BitInteger) {
@@ -132,6 +134,9 @@ TEST_F(StoreFile, AStoredValueOfTheWrongTypeReadsZero) {
     auto store = open();
     EXPECT_EQ(store->read("text"), 0);
     EXPECT_EQ(store->read("huge"), 0);
+    // A recording starts from what the game would read.
+    using Entries = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(store->entries(), (Entries{{"huge", 0}, {"mystage", 0}, {"text", 0}}));
     EXPECT_EQ(store->add("mystage", 1), 1);
 }
 

@@ -12,6 +12,7 @@ packages=(
   libmp3lame-dev zlib1g-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth
+  dpkg-dev file appstream
   clang libclang-rt-dev
   # The browser game: the WebAssembly compiler, its JavaScript optimizer's
   # parser, node for the page's server and the browser test, and the

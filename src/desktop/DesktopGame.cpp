@@ -1,5 +1,6 @@
 #include "desktop/DesktopGame.h"
 
+#include "desktop/Screenshots.h"
 #include "platform/Geometry.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/ViewMapping.h"
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <iostream>
 #include <system_error>
 #include <thread>
 
@@ -30,13 +32,13 @@ bool isBackKey(SDL_Scancode key) {
     return key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_BACKSPACE || key == SDL_SCANCODE_AC_BACK;
 }
 
-std::unique_ptr<SqliteStore> openStore(const DesktopOptions& options, std::string& error) {
+std::filesystem::path dataFolderOf(const DesktopOptions& options, std::string& error) {
     std::filesystem::path folder = options.dataFolder;
     if (folder.empty()) {
         char* pref = SDL_GetPrefPath("", "stash");
         if (!pref) {
             error = std::string("no folder for the saved game (") + SDL_GetError() + "); choose one with --data DIR";
-            return nullptr;
+            return {};
         }
         folder = pref;
         SDL_free(pref);
@@ -45,9 +47,21 @@ std::unique_ptr<SqliteStore> openStore(const DesktopOptions& options, std::strin
     std::filesystem::create_directories(folder, ec);
     if (ec) {
         error = "cannot make the folder " + folder.string() + " for the saved game: " + ec.message();
-        return nullptr;
+        return {};
     }
+    return folder;
+}
+
+std::unique_ptr<SqliteStore> openStore(const DesktopOptions& options, const std::filesystem::path& folder,
+                                       std::string& error) {
     std::string problem;
+    // A replay starts from the values its script sets, like stash-play, and
+    // leaves the player's own saved game alone.
+    if (!options.replay.empty() && options.dataFolder.empty()) {
+        auto store = SqliteStore::open(":memory:", problem);
+        if (!store) error = "cannot keep the replay's saved game: " + problem;
+        return store;
+    }
     auto store = SqliteStore::open(folder / kSaveFile, problem);
     if (!store) error = "cannot keep the saved game in " + folder.string() + ": " + problem;
     return store;
@@ -110,6 +124,9 @@ bool SdlSession::hungUp() const {
 }
 
 std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, std::string& error) {
+    // A script that cannot be played says so before any window opens.
+    std::unique_ptr<Replay> replay;
+    if (!options.replay.empty() && !(replay = Replay::load(options.replay, error))) return nullptr;
     auto session = std::make_unique<SdlSession>();
     if (!session->problem().empty()) {
         error = session->problem();
@@ -120,14 +137,24 @@ std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, st
         error = "no game pictures and sounds at " + options.assets.string() + " (choose them with --assets DIR)";
         return nullptr;
     }
-    auto store = openStore(options, error);
+    const std::filesystem::path dataFolder = dataFolderOf(options, error);
+    if (dataFolder.empty()) return nullptr;
+    auto store = openStore(options, dataFolder, error);
     if (!store) return nullptr;
     std::unique_ptr<FrameLog> frameLog;
     if (!options.frameLog.empty() && !(frameLog = FrameLog::open(options.frameLog, error))) return nullptr;
     std::unique_ptr<DesktopGame> game(new DesktopGame(std::move(session), options, std::move(store)));
     game->m_frameLog = std::move(frameLog);
+    game->m_replay = std::move(replay);
+    game->m_dataFolder = dataFolder;
+    if (!options.record.empty()) {
+        if (!(game->m_recorder = Recorder::open(options.record, game->m_director, error))) return nullptr;
+        game->m_recorder->start(game->m_device.language(), game->m_device.now(), game->m_store->entries());
+        game->m_device.setWatcher(game->m_recorder.get());
+    }
     if (!game->openWindow(error)) return nullptr;
-    game->m_application.applicationDidFinishLaunching();
+    // A replay launches the game where its script says.
+    if (!game->m_replay) game->m_application.applicationDidFinishLaunching();
     // The first screen's pictures decode while the window opens, not in
     // its first frame.
     if (const Scene* first = game->m_director.runningScene()) game->m_drawing->warm(*first);
@@ -146,6 +173,10 @@ DesktopGame::DesktopGame(std::unique_ptr<SdlSession> session, const DesktopOptio
       m_clock(SDL_GetPerformanceFrequency()) {}
 
 DesktopGame::~DesktopGame() {
+    if (m_recorder) {
+        m_recorder->finish();
+        m_device.setWatcher(nullptr);
+    }
     // Screens go while the services they were built with are still there.
     m_director.releaseScenes();
     m_assets.setPictureListener(nullptr);
@@ -191,7 +222,7 @@ bool DesktopGame::openWindow(std::string& error) {
 int DesktopGame::run() {
     while (update())
         waitForNextFrame();
-    return 0;
+    return m_replay && m_replay->failure() ? 1 : 0;
 }
 
 bool DesktopGame::update() {
@@ -207,9 +238,10 @@ bool DesktopGame::update() {
     if (!m_background) {
         due = m_clock.framesDue(now());
         for (int i = 0; i < due && !m_director.hasEnded(); ++i)
-            m_director.runFrame();
+            runFrame();
         if (m_director.hasEnded()) return false;
     }
+    if (m_replay && m_replay->isOver() && !m_replayReported) replayOver();
     PassTimes times;
     times.logicUs = microseconds(now() - start);
     // A frame that changed nothing on display leaves the last picture up; a
@@ -228,6 +260,7 @@ void DesktopGame::draw(PassTimes& times) {
     m_redraw = false;
     m_drawnChanges = Node::displayChanges();
     if (const Scene* running = m_director.runningScene()) m_drawing->drawFrame(*running);
+    drawOverlays();
     // The renderer queues its work; flushing here puts the painting in the
     // drawing's time rather than the present's.
     SDL_RenderFlush(m_renderer);
@@ -299,25 +332,40 @@ void DesktopGame::handle(const SDL_Event& event) {
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button != SDL_BUTTON_LEFT || m_touchHeld) break;
+        // While a script plays, the player only watches.
+        if (event.button.button != SDL_BUTTON_LEFT || m_touchHeld || replaying()) break;
         if (auto point = touchAt(event.button.x, event.button.y)) {
             m_touchHeld = true;
             m_director.touchDown(*point);
+            record(ScriptCommand::Kind::Down, *point);
         }
         break;
     case SDL_MOUSEMOTION:
-        if (m_touchHeld) m_director.touchMove(heldTouchAt(event.motion.x, event.motion.y));
+        // The overlay's highlight follows the pointer.
+        if (m_overlay.isOn()) m_redraw = true;
+        if (!m_touchHeld) break;
+        m_director.touchMove(heldTouchAt(event.motion.x, event.motion.y));
+        record(ScriptCommand::Kind::Move, heldTouchAt(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT || !m_touchHeld) break;
         m_touchHeld = false;
         m_director.touchUp(heldTouchAt(event.button.x, event.button.y));
+        record(ScriptCommand::Kind::Up, heldTouchAt(event.button.x, event.button.y));
         break;
     case SDL_KEYDOWN:
-        if (event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) toggleFullscreen();
+        if (event.key.repeat) break;
+        if (event.key.keysym.scancode == SDL_SCANCODE_F11) toggleFullscreen();
+        if (event.key.keysym.scancode == SDL_SCANCODE_F12) screenshot();
+        if (event.key.keysym.scancode == SDL_SCANCODE_F3) {
+            m_overlay.toggle();
+            m_redraw = true;
+        }
         break;
     case SDL_KEYUP:
-        if (isBackKey(event.key.keysym.scancode)) m_director.backKeyReleased();
+        if (!isBackKey(event.key.keysym.scancode) || replaying()) break;
+        m_director.backKeyReleased();
+        record(ScriptCommand::Kind::Back);
         break;
     case SDL_LOCALECHANGED:
         m_device.localeChanged();
@@ -328,15 +376,19 @@ void DesktopGame::handle(const SDL_Event& event) {
 }
 
 void DesktopGame::enterBackground() {
-    if (m_background) return;
+    // A script goes on playing in a hidden window: its game goes to the
+    // background only where the script says so.
+    if (m_background || replaying()) return;
     m_background = true;
     m_application.applicationDidEnterBackground();
+    record(ScriptCommand::Kind::Background);
 }
 
 void DesktopGame::enterForeground() {
     if (!m_background) return;
     m_background = false;
     m_application.applicationWillEnterForeground();
+    record(ScriptCommand::Kind::Foreground);
     // The time away is not made up for: the game goes on from the next frame.
     m_clock.restart(now());
     m_redraw = true;
@@ -346,4 +398,53 @@ void DesktopGame::toggleFullscreen() {
     const bool full = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     m_redraw = true;
+}
+
+void DesktopGame::runFrame() {
+    if (replaying() && m_replay->playFrame({m_director, *m_store, m_device, m_application})) return;
+    if (m_recorder) m_recorder->frameStarting();
+    m_director.runFrame();
+    if (m_recorder) m_recorder->frameEnded();
+}
+
+void DesktopGame::record(ScriptCommand::Kind kind, Point at) {
+    if (m_recorder) m_recorder->input(kind, at);
+}
+
+void DesktopGame::replayOver() {
+    m_replayReported = true;
+    m_redraw = true;
+    if (const auto& failure = m_replay->failure()) {
+        std::cerr << "stash: replay " << m_replay->name() << " failed: " << *failure << '\n';
+        SDL_SetWindowTitle(m_window, (std::string(kWindowTitle) + ": replay failed, " + *failure).c_str());
+        return;
+    }
+    std::cout << "replay: " << m_replay->name() << " played to its end at frame " << m_director.framesRun()
+              << "; the game is yours" << std::endl;
+}
+
+void DesktopGame::drawOverlays() {
+    const Scene* running = m_director.runningScene();
+    if (m_overlay.isOn() && running) {
+        int x = 0, y = 0;
+        float designX = 0, designY = 0;
+        SDL_GetMouseState(&x, &y);
+        SDL_RenderWindowToLogical(m_renderer, x, y, &designX, &designY);
+        m_overlay.draw(m_renderer, *running, touchAt(int(designX), int(designY)));
+    }
+    // The marks fade with the frames, so the window is drawn while any is up.
+    if (m_replay && m_replay->drawMarks(m_renderer, m_director.framesRun())) m_redraw = true;
+}
+
+void DesktopGame::screenshot() {
+    const Scene* running = m_director.runningScene();
+    if (!running) return;
+    std::string error;
+    const auto saved = takeScreenshot(*running, m_assets, picturesFolder(m_dataFolder), error);
+    if (!saved) {
+        std::cerr << "stash: warning: no screenshot: " << error << '\n';
+        return;
+    }
+    m_lastScreenshot = *saved;
+    std::cout << "screenshot: " << saved->string() << std::endl;
 }

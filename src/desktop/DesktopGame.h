@@ -4,6 +4,9 @@
 #include "desktop/DesktopOptions.h"
 #include "desktop/FrameClock.h"
 #include "desktop/FrameLog.h"
+#include "desktop/Recorder.h"
+#include "desktop/Replay.h"
+#include "desktop/TouchOverlay.h"
 #include "platform/AssetFolder.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
@@ -66,6 +69,11 @@ public:
     SDL_Window* window() const { return m_window; }
     SDL_Renderer* renderer() const { return m_renderer; }
     bool inBackground() const { return m_background; }
+    const TouchOverlay& touchOverlay() const { return m_overlay; }
+    // The script being played with --replay; null without one.
+    const Replay* replay() const { return m_replay.get(); }
+    // Where F12 saved its last picture; empty before any.
+    const std::filesystem::path& lastScreenshot() const { return m_lastScreenshot; }
     // What the last pass of the loop cost (what --frame-log writes).
     const PassTimes& lastPass() const { return m_lastPass; }
 
@@ -78,6 +86,13 @@ private:
     // Draws and presents the running screen, noting what each step cost.
     void draw(PassTimes& times);
     std::uint64_t microseconds(std::uint64_t ticks) const;
+    // One logic frame: the replay's when one is playing, else the game's.
+    void runFrame();
+    void record(ScriptCommand::Kind kind, Point at = {});
+    bool replaying() const { return m_replay && !m_replay->isOver(); }
+    void replayOver();
+    void drawOverlays();
+    void screenshot();
 
     std::unique_ptr<SdlSession> m_session;
     AssetFolder m_assets;
@@ -100,4 +115,10 @@ private:
     bool m_redraw = true;
     std::uint64_t m_drawnChanges = 0;
     bool m_touchHeld = false;
+    std::filesystem::path m_dataFolder;
+    std::unique_ptr<Recorder> m_recorder;
+    std::unique_ptr<Replay> m_replay;
+    bool m_replayReported = false;
+    TouchOverlay m_overlay;
+    std::filesystem::path m_lastScreenshot;
 };

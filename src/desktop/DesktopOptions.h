@@ -13,11 +13,14 @@ struct DesktopOptions {
     std::filesystem::path dataFolder;  // empty: the user's data folder
     std::optional<Language> language;  // empty: the system's preferred language
     std::filesystem::path frameLog;    // empty: no frame log
+    std::filesystem::path record;      // empty: the game is not recorded
+    std::filesystem::path replay;      // empty: the player plays
 };
 
 struct ParsedOptions {
     DesktopOptions options;
     bool help = false;
+    bool version = false;
     std::string error;  // set: the command line cannot be used
 };
 

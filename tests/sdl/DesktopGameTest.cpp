@@ -260,6 +260,11 @@ TEST(DesktopOptionsTest, CommandLineChoosesFoldersAndLanguage) {
         {{"--lang"}, "--lang needs a value", false, std::nullopt},
         {{"--data", ""}, "--data needs a value", false, std::nullopt},
         {{"--script", "x"}, "unknown argument --script", false, std::nullopt},
+        {{"--record", "a.play", "--replay", "b.play"},
+         "--record and --replay cannot be used together",
+         false,
+         std::nullopt},
+        {{"--replay"}, "--replay needs a value", false, std::nullopt},
     };
     for (const OptionCase& c : cases) {
         const ParsedOptions parsed = parseDesktopOptions(c.args, "pack");
@@ -271,6 +276,10 @@ TEST(DesktopOptionsTest, CommandLineChoosesFoldersAndLanguage) {
     EXPECT_EQ(folders.options.assets, "art");
     EXPECT_EQ(folders.options.dataFolder, "saves");
     EXPECT_EQ(parseDesktopOptions({}, "pack").options.assets, "pack");
+    const ParsedOptions scripts = parseDesktopOptions({"--record", "game.play", "--version"}, "pack");
+    EXPECT_EQ(scripts.options.record, "game.play");
+    EXPECT_TRUE(scripts.version);
+    EXPECT_EQ(parseDesktopOptions({"--replay", "bug.play"}, "pack").options.replay, "bug.play");
 }
 
 TEST(DesktopDeviceTest, LanguageComesFromTheSystemsPreferredLocale) {

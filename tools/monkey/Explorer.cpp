@@ -1,7 +1,7 @@
 #include "tools/monkey/Explorer.h"
 
 #include "platform/Store.h"
-#include "tools/monkey/ScriptText.h"
+#include "tools/play/ScriptText.h"
 
 #include <algorithm>
 #include <array>

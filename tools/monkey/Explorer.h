@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/monkey/PointTable.h"
+#include "stages/TouchTables.h"
 #include "tools/monkey/Session.h"
 
 #include <cstdint>

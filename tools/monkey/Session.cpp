@@ -1,6 +1,6 @@
 #include "tools/monkey/Session.h"
 
-#include "tools/monkey/ScriptText.h"
+#include "tools/play/ScriptText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/Director.h"
 #include "platform/Sprite.h"
 #include "platform/headless/Trace.h"
-#include "tools/monkey/PointTable.h"
+#include "stages/TouchTables.h"
 #include "tools/monkey/WriteRules.h"
 
 #include <charconv>

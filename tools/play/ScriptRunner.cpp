@@ -1,6 +1,7 @@
 #include "tools/play/ScriptRunner.h"
 
 #include "platform/Sprite.h"
+#include "tools/play/ScriptInput.h"
 
 #include <cstdio>
 
@@ -12,12 +13,6 @@ std::string formatNumber(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
     return text;
-}
-
-Language languageOf(const std::string& code) {
-    if (code == "ko") return Language::Korean;
-    if (code == "ja") return Language::Japanese;
-    return Language::Other;
 }
 
 }  // namespace
@@ -48,10 +43,10 @@ bool ScriptRunner::fail(const ScriptCommand& command, const std::string& message
 
 bool ScriptRunner::execute(const ScriptCommand& command) {
     Director& director = m_platform.director();
-    const auto& p = command.points;
+    if (deliverInput(command, director)) return true;
     switch (command.kind) {
     case Kind::Lang:
-        m_platform.device().setLanguage(languageOf(command.text));
+        m_platform.device().setLanguage(scriptLanguage(command.text));
         break;
     case Kind::Time:
         m_platform.device().setTime(static_cast<std::time_t>(command.number));
@@ -67,25 +62,11 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
             director.runFrame();
         break;
     case Kind::Down:
-        director.touchDown({p[0], p[1]});
-        break;
     case Kind::Move:
-        director.touchMove({p[0], p[1]});
-        break;
     case Kind::Up:
-        director.touchUp({p[0], p[1]});
-        break;
     case Kind::Tap:
-        director.touchDown({p[0], p[1]});
-        director.touchUp({p[0], p[1]});
-        break;
     case Kind::Drag:
-        director.touchDown({p[0], p[1]});
-        director.touchMove({p[2], p[3]});
-        director.touchUp({p[2], p[3]});
-        break;
     case Kind::Back:
-        director.backKeyReleased();
         break;
     case Kind::Background:
         m_application.applicationDidEnterBackground();

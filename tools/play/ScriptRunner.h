@@ -4,6 +4,7 @@
 #include "platform/headless/DisplayQuery.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tools/play/Script.h"
+#include "tools/play/ScriptInput.h"
 
 #include <filesystem>
 #include <functional>

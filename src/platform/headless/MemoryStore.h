@@ -18,6 +18,9 @@ public:
         return sum;
     }
 
+    // Every stored key with its value, in key order.
+    const std::map<std::string, int, std::less<>>& values() const { return m_values; }
+
 private:
     std::map<std::string, int, std::less<>> m_values;
 };

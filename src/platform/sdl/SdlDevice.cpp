@@ -12,6 +12,18 @@ Language languageOfCode(const std::string& code) {
 
 SdlDevice::SdlDevice(std::optional<Language> fixed) : m_fixed(fixed), m_system(systemLanguage()) {}
 
+Language SdlDevice::language() {
+    const Language answer = m_fixed.value_or(m_system);
+    if (m_watcher) m_watcher->languageAnswered(answer);
+    return answer;
+}
+
+std::time_t SdlDevice::now() {
+    const std::time_t answer = m_fixedTime.value_or(std::time(nullptr));
+    if (m_watcher) m_watcher->timeAnswered(answer);
+    return answer;
+}
+
 Language SdlDevice::systemLanguage() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (!locales) return Language::Other;

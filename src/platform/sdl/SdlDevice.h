@@ -9,6 +9,15 @@
 // "ko" is Korean, "ja" Japanese (any region), everything else the default.
 Language languageOfCode(const std::string& code);
 
+// Told of every answer the game gets from the device: a recording writes
+// them down so a replay gives the same ones.
+class DeviceAnswers {
+public:
+    virtual ~DeviceAnswers() = default;
+    virtual void languageAnswered(Language language) = 0;
+    virtual void timeAnswered(std::time_t seconds) = 0;
+};
+
 // The desktop's language, browser and clock.
 class SdlDevice final : public Device {
 public:
@@ -17,17 +26,24 @@ public:
     // The system's preferred language, read again when SDL says it changed.
     void localeChanged() { m_system = systemLanguage(); }
 
-    Language language() override { return m_fixed.value_or(m_system); }
+    // A replay sets both as its script says.
+    void fixLanguage(Language language) { m_fixed = language; }
+    void fixTime(std::time_t seconds) { m_fixedTime = seconds; }
+    void setWatcher(DeviceAnswers* watcher) { m_watcher = watcher; }
+
+    Language language() override;
     // Opens web addresses in the browser, without a shell; anything that is
     // not an http or https address is refused with a warning.
     void openUrl(const std::string& address) override;
-    std::time_t now() override { return std::time(nullptr); }
+    std::time_t now() override;
 
     static Language systemLanguage();
 
 private:
     std::optional<Language> m_fixed;
     Language m_system;
+    std::optional<std::time_t> m_fixedTime;
+    DeviceAnswers* m_watcher = nullptr;
 };
 
 // The desktop has no phone activity: every call is skipped.

@@ -244,3 +244,8 @@ void SqliteStore::stopKeeping(const std::string& message) {
     m_keeping = false;
     std::fprintf(stderr, "stash: warning: %s\n", message.c_str());
 }
+
+std::vector<std::pair<std::string, int>> SqliteStore::entries() const {
+    const auto& values = m_values.values();
+    return {values.begin(), values.end()};
+}

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -36,6 +38,8 @@ public:
     int add(std::string_view key, int delta) override;
     // False once writes no longer reach the file.
     bool isKeeping() const { return m_keeping; }
+    // Every stored key with its value, in key order.
+    std::vector<std::pair<std::string, int>> entries() const;
 
 private:
     SqliteStore(sqlite3* db, std::filesystem::path path);

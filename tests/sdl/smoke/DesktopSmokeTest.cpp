@@ -6,6 +6,7 @@
 #include "platform/Sprite.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "tests/sdl/SdlFixtures.h"
+#include "tests/sdl/smoke/Player.h"
 #include "tools/play/ScriptRunner.h"
 
 #include <SDL2/SDL.h>
@@ -49,51 +50,6 @@ protected:
     }
     TempFolder m_emptyAssets{"stash-smoke-assets"};
     TempFolder m_data{"stash-smoke-data"};
-};
-
-class Player {
-public:
-    explicit Player(DesktopGame& game) : m_game(game) {}
-
-    // Plays on in real time until the condition holds; false after limit frames.
-    template <class Condition>
-    bool playUntil(Condition done, long limit) {
-        const long until = m_game.director().framesRun() + limit;
-        while (!done()) {
-            if (!m_game.update() || m_game.director().framesRun() > until) return false;
-            m_game.waitForNextFrame();
-        }
-        return true;
-    }
-    void mouse(Uint32 type, Point design) {
-        int x = 0, y = 0;
-        SDL_RenderLogicalToWindow(m_game.renderer(), design.x, kDesignSize.height - design.y - 0.5f, &x, &y);
-        SDL_Event event{};
-        event.type = type;
-        event.button.windowID = SDL_GetWindowID(m_game.window());
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.x = x, event.button.y = y;
-        SDL_PushEvent(&event);
-        m_game.update();
-    }
-    void key(SDL_Scancode code) {
-        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.key.windowID = SDL_GetWindowID(m_game.window());
-            event.key.keysym.scancode = code;
-            SDL_PushEvent(&event);
-        }
-        m_game.update();
-    }
-    bool running(const std::string& screen) const {
-        const Scene* scene = m_game.director().runningScene();
-        return scene && scene->className() == screen;
-    }
-
-private:
-    DesktopGame& m_game;
 };
 
 TEST_F(DesktopSmokeTest, FromTheLogoThroughTheTitleToTheStageGridAndItsQuitPopup) {

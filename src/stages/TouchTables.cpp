@@ -1,4 +1,4 @@
-#include "tools/monkey/PointTable.h"
+#include "stages/TouchTables.h"
 
 #include "stage_framework/StageFrame.h"
 #include "stages/StageCatalogue.h"
@@ -13,7 +13,6 @@ namespace {
 constexpr TouchArea box(float x, float y, float width, float height) {
     return {x, x + width, y, y + height};
 }
-
 
 // The whole stage grid, gaps between the buttons included, as one target:
 // it is one way on among the screen's others.

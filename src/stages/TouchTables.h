@@ -8,7 +8,7 @@
 // The areas worth touching on the screen or popup of this class: its
 // buttons, the stage grid, a stage's room objects (the stages' own touch
 // tables). Empty for a class the table does not know; the monkey then
-// touches at random.
+// touches at random. The desktop game's touch overlay draws the same areas.
 const std::vector<TouchTarget>& targetsOf(const std::string& className);
 
 // The stage number of a class named "Stage1" ... "Stage25", else 0.

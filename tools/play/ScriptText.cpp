@@ -1,4 +1,4 @@
-#include "tools/monkey/ScriptText.h"
+#include "tools/play/ScriptText.h"
 
 #include <cstdio>
 

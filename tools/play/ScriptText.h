@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-// Builds and writes back the stash-play commands that the monkey sends.
+// Builds and writes back stash-play commands: the monkey's reproducers and
+// the desktop game's recordings.
 ScriptCommand makeCommand(ScriptCommand::Kind kind, std::vector<float> points = {});
 ScriptCommand makeCommand(ScriptCommand::Kind kind, long long number);
 ScriptCommand makeSet(const std::string& key, int value);

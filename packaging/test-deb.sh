@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Packs the game as a .deb, unpacks it into a temporary folder (no install on
+# the machine) and runs the unpacked program: its version, then two short
+# launches on SDL's screenless driver that show it plays from its own pack.
+#   test-deb.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "test-deb: $*" >&2
+  exit 1
+}
+
+if ! (cd "$build" && cpack -G DEB -B "$work/pack") >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log"
+  fail "cpack could not build the package"
+fi
+debs=("$work"/pack/*.deb)
+[ -f "${debs[0]}" ] || fail "cpack made no .deb"
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "depends: $depends"
+for library in libsdl2-2.0 libsdl2-image libsdl2-mixer libsqlite3; do
+  [[ $depends == *"$library"* ]] || fail "the package does not declare $library"
+done
+
+dpkg-deb -x "$deb" "$work/root"
+for file in usr/bin/stash usr/share/stash/assets/Intro/Logo.png usr/share/applications/org.stashgame.Stash.desktop \
+  usr/share/icons/hicolor/256x256/apps/stash.png usr/share/metainfo/org.stashgame.Stash.metainfo.xml; do
+  [ -e "$work/root/$file" ] || fail "the package lacks /$file"
+done
+
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.stashgame.Stash.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log"; fail "the AppStream metadata does not validate"; }
+
+stash="$work/root/usr/bin/stash"
+reported=$("$stash" --version)
+[ "$reported" = "stash $version" ] || fail "--version said '$reported', not 'stash $version'"
+
+# A few seconds of the game, stopped as a window close would stop it.
+launch() {
+  local status=0
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout --preserve-status -s TERM 3 \
+    "$stash" --lang en --data "$work/data" 2>"$work/stderr" || status=$?
+  [ "$status" -eq 0 ] || { cat "$work/stderr"; fail "the game exited with $status"; }
+}
+
+launch
+[ -f "$work/data/save.sqlite" ] || fail "the game kept no saved game"
+[ ! -s "$work/stderr" ] || { cat "$work/stderr"; fail "the game complained"; }
+
+# Its pictures come from the package's pack: one taken away is missed there.
+mv "$work/root/usr/share/stash/assets/Intro/Logo.png" "$work/Logo.png"
+launch
+grep -q "$work/root/usr/share/stash/assets/Intro/Logo.png" "$work/stderr" ||
+  { cat "$work/stderr"; fail "the unpacked game did not look for its pictures in its own pack"; }
+echo "test-deb: the unpacked game runs from its own pack"

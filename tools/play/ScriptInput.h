@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Device.h"
+#include "tools/play/Script.h"
+
+#include <string>
+
+class Director;
+
+// Hands a touch or back-key command to the game the way a player's finger or
+// key would; false (and nothing done) for any other command.
+bool deliverInput(const ScriptCommand& command, Director& director);
+
+// True when a screen or popup of this class is on display.
+bool isOnDisplay(const Director& director, const std::string& className);
+
+// A script's language code: "ko" and "ja", anything else the default.
+Language scriptLanguage(const std::string& code);
+// The code a script names a language by.
+const char* scriptLanguageCode(Language language);

@@ -1,5 +1,5 @@
 #include "tools/monkey/Minimiser.h"
-#include "tools/play/ScriptText.h"
+#include "script/ScriptText.h"
 #include "tools/monkey/WriteRules.h"
 
 #include <algorithm>

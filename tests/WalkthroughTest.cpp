@@ -1,5 +1,5 @@
 #include "tools/play/ScriptRunner.h"
-#include "tools/play/Walkthrough.h"
+#include "script/Walkthrough.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

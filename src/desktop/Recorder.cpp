@@ -1,8 +1,8 @@
 #include "desktop/Recorder.h"
 
 #include "platform/Director.h"
-#include "tools/play/ScriptInput.h"
-#include "tools/play/ScriptText.h"
+#include "script/ScriptInput.h"
+#include "script/ScriptText.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/sdl/SdlDevice.h"
-#include "tools/play/Script.h"
+#include "script/Script.h"
 
 #include <ctime>
 #include <filesystem>

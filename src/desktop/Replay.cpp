@@ -4,7 +4,7 @@
 #include "platform/Director.h"
 #include "platform/Store.h"
 #include "platform/sdl/SdlDevice.h"
-#include "tools/play/ScriptInput.h"
+#include "script/ScriptInput.h"
 
 #include <SDL2/SDL.h>
 #include <fstream>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
-#include "tools/play/Script.h"
+#include "script/Script.h"
 
 #include <cstddef>
 #include <deque>

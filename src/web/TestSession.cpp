@@ -1,6 +1,6 @@
 #include "web/TestSession.h"
 
-#include "platform/headless/DisplayQuery.h"
+#include "platform/DisplayQuery.h"
 #include "platform/sdl/SdlDevice.h"
 
 #include <ctime>

@@ -12,7 +12,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "tests/sdl/SdlFixtures.h"
 #include "tools/play/ScriptRunner.h"
-#include "tools/play/ScriptText.h"
+#include "script/ScriptText.h"
 
 #include <SDL2/SDL.h>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "tools/monkey/Explorer.h"
 
 #include "platform/Store.h"
-#include "tools/play/ScriptText.h"
+#include "script/ScriptText.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include "tools/monkey/Child.h"
 #include "tools/monkey/Explorer.h"
 #include "tools/monkey/Minimiser.h"
-#include "tools/play/ScriptText.h"
+#include "script/ScriptText.h"
 #include "tools/monkey/Session.h"
 
 #include <sstream>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tools/monkey/Watch.h"
-#include "tools/play/Script.h"
+#include "script/Script.h"
 
 #include <chrono>
 #include <cstdint>

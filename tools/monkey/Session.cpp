@@ -1,6 +1,6 @@
 #include "tools/monkey/Session.h"
 
-#include "tools/play/ScriptText.h"
+#include "script/ScriptText.h"
 
 namespace {
 

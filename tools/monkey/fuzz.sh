@@ -22,8 +22,8 @@ if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { r
   exit 1
 fi
 echo "building the fuzz targets in $build"
-clang++ "${flags[@]}" "$root/tools/monkey/fuzz/ScriptFuzz.cpp" "$root/tools/play/Script.cpp" \
-  "$root/tools/play/ScriptText.cpp" -o "$build/fuzz-script"
+clang++ "${flags[@]}" "$root/tools/monkey/fuzz/ScriptFuzz.cpp" "$root/src/script/Script.cpp" \
+  "$root/src/script/ScriptText.cpp" -o "$build/fuzz-script"
 clang++ "${flags[@]}" "$root/tools/monkey/fuzz/StoreFuzz.cpp" "$root/src/platform/sqlite/SqliteStore.cpp" \
   -lsqlite3 -o "$build/fuzz-store"
 

@@ -3,7 +3,7 @@
 // failure it prints the shortest stash-play script that brings it back.
 
 #include "tools/monkey/Runs.h"
-#include "tools/play/ScriptText.h"
+#include "script/ScriptText.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "tools/play/ScriptRunner.h"
 
 #include "platform/Sprite.h"
-#include "tools/play/ScriptInput.h"
+#include "script/ScriptInput.h"
 
 #include <cstdio>
 

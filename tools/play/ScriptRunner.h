@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/Application.h"
-#include "platform/headless/DisplayQuery.h"
+#include "platform/DisplayQuery.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "tools/play/Script.h"
-#include "tools/play/ScriptInput.h"
+#include "script/Script.h"
+#include "script/ScriptInput.h"
 
 #include <filesystem>
 #include <functional>

@@ -14,7 +14,7 @@
 #include "platform/sqlite/SqliteStore.h"
 #include "screens/IntroScene.h"
 #include "screens/SelectScene.h"
-#include "tools/play/Script.h"
+#include "script/Script.h"
 #include "tools/play/ScriptRunner.h"
 
 #include <SDL2/SDL.h>

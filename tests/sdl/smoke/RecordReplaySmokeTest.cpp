@@ -7,7 +7,7 @@
 #include "platform/sqlite/SqliteStore.h"
 #include "tests/sdl/SdlFixtures.h"
 #include "tests/sdl/smoke/Player.h"
-#include "tools/play/ScriptInput.h"
+#include "script/ScriptInput.h"
 
 #include <SDL2/SDL.h>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // crash, and a script it accepts must come back unchanged when written out
 // and read again, as the monkey's reproducers are.
 
-#include "tools/play/ScriptText.h"
+#include "script/ScriptText.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "tools/play/ScriptText.h"
+#include "script/ScriptText.h"
 
 #include <cstdio>
 

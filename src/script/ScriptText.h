@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/play/Script.h"
+#include "script/Script.h"
 
 #include <string>
 #include <vector>

@@ -1,18 +1,6 @@
-#include "tools/play/ScriptInput.h"
+#include "script/ScriptInput.h"
 
 #include "platform/Director.h"
-#include "platform/Scene.h"
-
-namespace {
-
-bool containsClass(const Node& node, const std::string& className) {
-    if (node.isGameClass() && node.className() == className) return true;
-    for (const auto& child : node.children())
-        if (containsClass(*child, className)) return true;
-    return false;
-}
-
-}  // namespace
 
 bool deliverInput(const ScriptCommand& command, Director& director) {
     const auto& p = command.points;
@@ -41,11 +29,6 @@ bool deliverInput(const ScriptCommand& command, Director& director) {
     default:
         return false;
     }
-}
-
-bool isOnDisplay(const Director& director, const std::string& className) {
-    const Scene* running = director.runningScene();
-    return running && containsClass(*running, className);
 }
 
 Language scriptLanguage(const std::string& code) {

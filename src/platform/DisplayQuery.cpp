@@ -1,4 +1,4 @@
-#include "platform/headless/DisplayQuery.h"
+#include "platform/DisplayQuery.h"
 
 #include "platform/Director.h"
 

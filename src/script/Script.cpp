@@ -1,4 +1,4 @@
-#include "tools/play/Script.h"
+#include "script/Script.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tools/play/Walkthrough.h"
+#include "script/Walkthrough.h"
 
 #include <sstream>
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/Device.h"
-#include "tools/play/Script.h"
+#include "platform/DisplayQuery.h"
+#include "script/Script.h"
 
 #include <string>
 
@@ -10,9 +11,6 @@ class Director;
 // Hands a touch or back-key command to the game the way a player's finger or
 // key would; false (and nothing done) for any other command.
 bool deliverInput(const ScriptCommand& command, Director& director);
-
-// True when a screen or popup of this class is on display.
-bool isOnDisplay(const Director& director, const std::string& className);
 
 // A script's language code: "ko" and "ja", anything else the default.
 Language scriptLanguage(const std::string& code);

@@ -57,7 +57,7 @@ std::unique_ptr<SqliteStore> openStore(const DesktopOptions& options, const std:
     std::string problem;
     // A replay starts from the values its script sets, like stash-play, and
     // leaves the player's own saved game alone.
-    if (!options.replay.empty() && options.dataFolder.empty()) {
+    if ((!options.replay.empty() || options.solve != 0) && options.dataFolder.empty()) {
         auto store = SqliteStore::open(":memory:", problem);
         if (!store) error = "cannot keep the replay's saved game: " + problem;
         return store;
@@ -127,6 +127,8 @@ std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, st
     // A script that cannot be played says so before any window opens.
     std::unique_ptr<Replay> replay;
     if (!options.replay.empty() && !(replay = Replay::load(options.replay, error))) return nullptr;
+    if (options.solve != 0 && !(replay = Replay::walkthrough(options.playthrough, options.solve, error)))
+        return nullptr;
     auto session = std::make_unique<SdlSession>();
     if (!session->problem().empty()) {
         error = session->problem();
@@ -401,7 +403,11 @@ void DesktopGame::toggleFullscreen() {
 }
 
 void DesktopGame::runFrame() {
-    if (replaying() && m_replay->playFrame({m_director, *m_store, m_device, m_application})) return;
+    const ReplayTarget game{m_director, *m_store, m_device, m_application};
+    // A walkthrough's way to its stage plays at once; the stage in real time.
+    while (replaying() && m_replay->isHurrying() && m_replay->playFrame(game)) {
+    }
+    if (replaying() && m_replay->playFrame(game)) return;
     if (m_recorder) m_recorder->frameStarting();
     m_director.runFrame();
     if (m_recorder) m_recorder->frameEnded();

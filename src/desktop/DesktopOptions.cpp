@@ -2,9 +2,11 @@
 
 #include "platform/sdl/SdlDevice.h"
 
+#include <charconv>
+
 const char* const kDesktopUsage =
     "usage: stash [--assets DIR] [--data DIR] [--lang CODE] [--frame-log FILE]\n"
-    "             [--record FILE | --replay FILE] [--version] [--help]\n"
+    "             [--record FILE | --replay FILE | --solve N] [--version] [--help]\n"
     "  --assets DIR  the folder with the game's pictures and sounds\n"
     "  --data DIR    keep the saved game in DIR instead of the user's data folder\n"
     "  --lang CODE   show the pictures of this language (ko, ja; anything else: the default)\n"
@@ -12,11 +14,15 @@ const char* const kDesktopUsage =
     "  --record FILE write the game as it is played as a stash-play script\n"
     "  --replay FILE play a stash-play script in the window (on a fresh saved game\n"
     "                unless --data is given)\n"
+    "  --solve N     show how stage N (1 to 25) is solved: its walkthrough plays in\n"
+    "                the window up to the results, then the game is yours\n"
     "  keys: F11 full screen, F12 screenshot, F3 touch areas, Escape or Backspace back\n";
 
-ParsedOptions parseDesktopOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultAssets) {
+ParsedOptions parseDesktopOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultAssets,
+                                  const std::filesystem::path& defaultPlaythrough) {
     ParsedOptions parsed;
     parsed.options.assets = defaultAssets;
+    parsed.options.playthrough = defaultPlaythrough;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -28,7 +34,7 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args, const st
             continue;
         }
         if (arg != "--assets" && arg != "--data" && arg != "--lang" && arg != "--frame-log" && arg != "--record" &&
-            arg != "--replay") {
+            arg != "--replay" && arg != "--solve") {
             parsed.error = "unknown argument " + arg;
             return parsed;
         }
@@ -43,9 +49,18 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args, const st
         if (arg == "--frame-log") parsed.options.frameLog = value;
         if (arg == "--record") parsed.options.record = value;
         if (arg == "--replay") parsed.options.replay = value;
+        if (arg == "--solve") {
+            int stage = 0;
+            const auto [end, problem] = std::from_chars(value.data(), value.data() + value.size(), stage);
+            if (problem != std::errc() || end != value.data() + value.size() || stage < 1 || stage > 25) {
+                parsed.error = "--solve needs a stage number from 1 to 25, not " + value;
+                return parsed;
+            }
+            parsed.options.solve = stage;
+        }
     }
     // A replay's input is the script's: there would be nothing of the player's to write.
-    if (!parsed.options.record.empty() && !parsed.options.replay.empty())
-        parsed.error = "--record and --replay cannot be used together";
+    const int scripted = !parsed.options.record.empty() + !parsed.options.replay.empty() + (parsed.options.solve != 0);
+    if (scripted > 1) parsed.error = "--record, --replay and --solve cannot be used together";
     return parsed;
 }

@@ -15,6 +15,10 @@ struct DesktopOptions {
     std::filesystem::path frameLog;    // empty: no frame log
     std::filesystem::path record;      // empty: the game is not recorded
     std::filesystem::path replay;      // empty: the player plays
+    // 1 to 25: the stage's walkthrough plays in the window; 0: none.
+    int solve = 0;
+    // The whole-game script the walkthroughs are taken from.
+    std::filesystem::path playthrough;
 };
 
 struct ParsedOptions {
@@ -26,4 +30,7 @@ struct ParsedOptions {
 
 extern const char* const kDesktopUsage;
 
-ParsedOptions parseDesktopOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultAssets);
+// The defaults are where the build or the installed game keeps its pack and
+// its whole-game script.
+ParsedOptions parseDesktopOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultAssets,
+                                  const std::filesystem::path& defaultPlaythrough);

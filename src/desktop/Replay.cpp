@@ -5,9 +5,12 @@
 #include "platform/Store.h"
 #include "platform/sdl/SdlDevice.h"
 #include "script/ScriptInput.h"
+#include "script/Walkthrough.h"
 
 #include <SDL2/SDL.h>
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -32,7 +35,32 @@ std::unique_ptr<Replay> Replay::load(const std::filesystem::path& file, std::str
     return std::make_unique<Replay>(std::move(script), file.string());
 }
 
-Replay::Replay(Script script, std::string name) : m_script(std::move(script)), m_name(std::move(name)) {}
+std::unique_ptr<Replay> Replay::walkthrough(const std::filesystem::path& playthrough, int stage, std::string& error) {
+    std::ifstream in(playthrough);
+    if (!in) {
+        error = "cannot read the walkthroughs in " + playthrough.string();
+        return nullptr;
+    }
+    std::stringstream whole;
+    whole << in.rdbuf();
+    const auto text = walkthroughOf(whole.str(), stage, error);
+    if (!text) return nullptr;
+    std::istringstream lines(*text);
+    Script script = parseScript(lines);
+    if (script.error) {
+        error = "the walkthrough of stage " + std::to_string(stage) + ", line " + std::to_string(script.error->line) +
+                ": " + script.error->message;
+        return nullptr;
+    }
+    // Lines count from 1; the stage's own part starts at its heading.
+    const std::string heading = std::string(kWalkthroughStageStart) + std::to_string(stage) + "\n";
+    const auto before = text->substr(0, text->find(heading));
+    const int shownFrom = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+    return std::make_unique<Replay>(std::move(script), "the walkthrough of stage " + std::to_string(stage), shownFrom);
+}
+
+Replay::Replay(Script script, std::string name, int shownFromLine)
+    : m_script(std::move(script)), m_name(std::move(name)), m_shownFromLine(shownFromLine) {}
 
 bool Replay::playFrame(const ReplayTarget& game) {
     Director& director = game.director;
@@ -64,6 +92,7 @@ bool Replay::playFrame(const ReplayTarget& game) {
 }
 
 void Replay::execute(const ScriptCommand& command, const ReplayTarget& game) {
+    m_lastLine = command.line;
     if (deliverInput(command, game.director)) {
         mark(command, game.director.framesRun());
         return;

@@ -33,11 +33,18 @@ class Replay {
 public:
     // Null with "FILE line N: ..." when the script cannot be read.
     static std::unique_ptr<Replay> load(const std::filesystem::path& file, std::string& error);
-    Replay(Script script, std::string name);
+    // Stage n's walkthrough, taken from the whole-game script: the way to the
+    // stage is played at once, the stage itself in real time. Null with the
+    // reason when there is none.
+    static std::unique_ptr<Replay> walkthrough(const std::filesystem::path& playthrough, int stage, std::string& error);
+    Replay(Script script, std::string name, int shownFromLine = 0);
 
     // Plays the script up to and including its next frame; false (and no
     // frame run) once it has ended or failed.
     bool playFrame(const ReplayTarget& game);
+    // True while the script is still on its way to what it shows: those
+    // frames are not worth watching in real time.
+    bool isHurrying() const { return !isOver() && m_lastLine < m_shownFromLine; }
     bool isOver() const { return m_failure || (m_next >= m_script.commands.size() && !m_framesLeft && !m_waiting); }
     // "line N: what failed", once a wait ran out or a check failed.
     const std::optional<std::string>& failure() const { return m_failure; }
@@ -62,6 +69,8 @@ private:
 
     Script m_script;
     std::string m_name;
+    int m_shownFromLine = 0;
+    int m_lastLine = 0;
     std::size_t m_next = 0;
     long long m_framesLeft = 0;
     const ScriptCommand* m_waiting = nullptr;

@@ -19,25 +19,34 @@
 #ifndef STASH_INSTALLED_ASSETS
 #define STASH_INSTALLED_ASSETS "../share/stash/assets"
 #endif
+#ifndef STASH_PLAYTHROUGH
+#define STASH_PLAYTHROUGH "playthrough.play"
+#endif
+#ifndef STASH_INSTALLED_PLAYTHROUGH
+#define STASH_INSTALLED_PLAYTHROUGH "../share/stash/playthrough.play"
+#endif
 
 namespace {
 
-// An installed game keeps its pack beside the program's folder (wherever the
-// whole tree was put); a game run from its build folder uses the build's pack.
-std::filesystem::path defaultAssets() {
+// An installed game keeps its pack and its whole-game script beside the
+// program's folder (wherever the whole tree was put); a game run from its
+// build folder uses the build's pack and the script of the tests.
+std::filesystem::path installedOr(const char* installed, const char* built) {
     if (char* base = SDL_GetBasePath()) {
-        const std::filesystem::path installed = std::filesystem::path(base) / STASH_INSTALLED_ASSETS;
+        const std::filesystem::path path = std::filesystem::path(base) / installed;
         SDL_free(base);
         std::error_code ec;
-        if (std::filesystem::is_directory(installed, ec)) return installed.lexically_normal();
+        if (std::filesystem::exists(path, ec)) return path.lexically_normal();
     }
-    return STASH_ASSET_DIR;
+    return built;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const ParsedOptions parsed = parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc), defaultAssets());
+    const ParsedOptions parsed = parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc),
+                                                     installedOr(STASH_INSTALLED_ASSETS, STASH_ASSET_DIR),
+                                                     installedOr(STASH_INSTALLED_PLAYTHROUGH, STASH_PLAYTHROUGH));
     if (!parsed.error.empty()) {
         std::cerr << "stash: " << parsed.error << '\n' << kDesktopUsage;
         return 2;

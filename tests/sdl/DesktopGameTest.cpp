@@ -261,25 +261,35 @@ TEST(DesktopOptionsTest, CommandLineChoosesFoldersAndLanguage) {
         {{"--data", ""}, "--data needs a value", false, std::nullopt},
         {{"--script", "x"}, "unknown argument --script", false, std::nullopt},
         {{"--record", "a.play", "--replay", "b.play"},
-         "--record and --replay cannot be used together",
+         "--record, --replay and --solve cannot be used together",
          false,
          std::nullopt},
+        {{"--solve", "3", "--replay", "b.play"},
+         "--record, --replay and --solve cannot be used together",
+         false,
+         std::nullopt},
+        {{"--solve", "0"}, "--solve needs a stage number from 1 to 25, not 0", false, std::nullopt},
+        {{"--solve", "26"}, "--solve needs a stage number from 1 to 25, not 26", false, std::nullopt},
+        {{"--solve", "7x"}, "--solve needs a stage number from 1 to 25, not 7x", false, std::nullopt},
         {{"--replay"}, "--replay needs a value", false, std::nullopt},
     };
     for (const OptionCase& c : cases) {
-        const ParsedOptions parsed = parseDesktopOptions(c.args, "pack");
+        const ParsedOptions parsed = parseDesktopOptions(c.args, "pack", "whole.play");
         EXPECT_EQ(parsed.error, c.error);
         EXPECT_EQ(parsed.help, c.help);
         EXPECT_EQ(parsed.options.language, c.language);
     }
-    const ParsedOptions folders = parseDesktopOptions({"--assets", "art", "--data", "saves"}, "pack");
+    const ParsedOptions folders = parseDesktopOptions({"--assets", "art", "--data", "saves"}, "pack", "whole.play");
     EXPECT_EQ(folders.options.assets, "art");
     EXPECT_EQ(folders.options.dataFolder, "saves");
-    EXPECT_EQ(parseDesktopOptions({}, "pack").options.assets, "pack");
-    const ParsedOptions scripts = parseDesktopOptions({"--record", "game.play", "--version"}, "pack");
+    EXPECT_EQ(parseDesktopOptions({}, "pack", "whole.play").options.assets, "pack");
+    const ParsedOptions scripts = parseDesktopOptions({"--record", "game.play", "--version"}, "pack", "whole.play");
     EXPECT_EQ(scripts.options.record, "game.play");
     EXPECT_TRUE(scripts.version);
-    EXPECT_EQ(parseDesktopOptions({"--replay", "bug.play"}, "pack").options.replay, "bug.play");
+    EXPECT_EQ(parseDesktopOptions({"--replay", "bug.play"}, "pack", "whole.play").options.replay, "bug.play");
+    const ParsedOptions solve = parseDesktopOptions({"--solve", "25"}, "pack", "whole.play");
+    EXPECT_EQ(solve.options.solve, 25);
+    EXPECT_EQ(solve.options.playthrough, "whole.play");
 }
 
 TEST(DesktopDeviceTest, LanguageComesFromTheSystemsPreferredLocale) {

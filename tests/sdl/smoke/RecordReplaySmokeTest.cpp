@@ -199,4 +199,23 @@ TEST_F(RecordReplaySmokeTest, AFailedCheckInAReplayIsShownAndMakesTheExitStatus)
     EXPECT_EQ(game->run(), 1);
 }
 
+TEST_F(RecordReplaySmokeTest, AWalkthroughHurriesToItsStageThenPlaysItToTheResults) {
+    DesktopOptions solveOptions = options();
+    solveOptions.solve = 23;
+    solveOptions.playthrough = STASH_PLAYTHROUGH;
+    std::string error;
+    auto game = DesktopGame::open(solveOptions, error);
+    ASSERT_TRUE(game) << error;
+    Player player(*game);
+    // The logo, the title and the grid go by in the first pass of the loop;
+    // the stage's card and the stage itself play in real time.
+    ASSERT_TRUE(game->update());
+    EXPECT_TRUE(player.running("StageEntryScene"));
+    EXPECT_GT(game->director().framesRun(), 200);
+    ASSERT_TRUE(player.playUntil([&] { return game->replay()->isOver(); }, 1000));
+    EXPECT_FALSE(game->replay()->failure());
+    EXPECT_TRUE(isOnDisplay(game->director(), "ClearGameOverScene"));
+    EXPECT_FALSE(std::filesystem::exists(m_home.path() / "stash" / "save.sqlite")) << "a walkthrough keeps no game";
+}
+
 }  // namespace

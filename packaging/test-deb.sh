@@ -30,7 +30,7 @@ for library in libsdl2-2.0 libsdl2-image libsdl2-mixer libsqlite3; do
 done
 
 dpkg-deb -x "$deb" "$work/root"
-for file in usr/bin/stash usr/share/stash/assets/Intro/Logo.png usr/share/applications/org.stashgame.Stash.desktop \
+for file in usr/bin/stash usr/share/stash/assets/Intro/Logo.png usr/share/stash/playthrough.play usr/share/applications/org.stashgame.Stash.desktop \
   usr/share/icons/hicolor/256x256/apps/stash.png usr/share/metainfo/org.stashgame.Stash.metainfo.xml; do
   [ -e "$work/root/$file" ] || fail "the package lacks /$file"
 done
@@ -59,4 +59,11 @@ mv "$work/root/usr/share/stash/assets/Intro/Logo.png" "$work/Logo.png"
 launch
 grep -q "$work/root/usr/share/stash/assets/Intro/Logo.png" "$work/stderr" ||
   { cat "$work/stderr"; fail "the unpacked game did not look for its pictures in its own pack"; }
-echo "test-deb: the unpacked game runs from its own pack"
+
+# The walkthroughs come from the package's own whole-game script.
+mv "$work/Logo.png" "$work/root/usr/share/stash/assets/Intro/Logo.png"
+status=0
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout --preserve-status -s TERM 3 \
+  "$stash" --lang en --solve 23 >"$work/stdout" 2>"$work/stderr" || status=$?
+[ "$status" -eq 0 ] && [ ! -s "$work/stderr" ] || { cat "$work/stderr"; fail "the walkthrough of stage 23 did not start"; }
+echo "test-deb: the unpacked game runs from its own pack and plays its walkthroughs"

@@ -4,6 +4,7 @@
 #include "platform/Geometry.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/ViewMapping.h"
+#include "platform/sdl/WindowEvents.h"
 
 #include <SDL2/SDL.h>
 #include <chrono>
@@ -26,10 +27,6 @@ bool isHeadlessDriver(const char* driver) {
     if (name != "offscreen" && name != "dummy") return false;
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     return !asked || name != asked;
-}
-
-bool isBackKey(SDL_Scancode key) {
-    return key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_BACKSPACE || key == SDL_SCANCODE_AC_BACK;
 }
 
 std::filesystem::path dataFolderOf(const DesktopOptions& options, std::string& error) {
@@ -316,20 +313,17 @@ void DesktopGame::handle(const SDL_Event& event) {
         enterForeground();
         break;
     case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_HIDDEN:
-        case SDL_WINDOWEVENT_MINIMIZED:
+        switch (windowChangeOf(event.window)) {
+        case WindowChange::Background:
             enterBackground();
             break;
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED:
+        case WindowChange::Foreground:
             enterForeground();
             break;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case WindowChange::Redraw:
             m_redraw = true;
             break;
-        default:
+        case WindowChange::None:
             break;
         }
         break;

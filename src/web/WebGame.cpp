@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/ViewMapping.h"
+#include "platform/sdl/WindowEvents.h"
 #include "web/Page.h"
 
 #include <SDL2/SDL.h>
@@ -17,10 +18,6 @@ constexpr const char* kTitle = "Stash";
 constexpr const char* kAssetRoot = "/assets";
 constexpr const char* kNothingKept =
     "This browser does not let the page keep data: your progress lasts only until the page is closed.";
-
-bool isBackKey(SDL_Scancode key) {
-    return key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_BACKSPACE || key == SDL_SCANCODE_AC_BACK;
-}
 
 std::uint64_t now() {
     return SDL_GetPerformanceCounter();
@@ -151,20 +148,17 @@ void WebGame::handle(const SDL_Event& event) {
     if (const std::optional<PointerEvent> press = m_pointer->take(event)) return pointer(*press);
     switch (event.type) {
     case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_HIDDEN:
-        case SDL_WINDOWEVENT_MINIMIZED:
+        switch (windowChangeOf(event.window)) {
+        case WindowChange::Background:
             enterBackground();
             break;
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED:
+        case WindowChange::Foreground:
             enterForeground();
             break;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case WindowChange::Redraw:
             m_redraw = true;
             break;
-        default:
+        case WindowChange::None:
             break;
         }
         break;

@@ -1,5 +1,6 @@
 #include "desktop/DesktopGame.h"
 #include "desktop/DesktopOptions.h"
+#include "desktop/PlayerHand.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/sdl/ViewMapping.h"
@@ -69,25 +70,7 @@ protected:
         push(event);
     }
     void mouse(Uint32 type, float designX, float designY, Uint8 button = SDL_BUTTON_LEFT) {
-        int x = 0, y = 0;
-        windowPoint(designX, designY, x, y);
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.windowID = SDL_GetWindowID(m_game->window());
-            event.motion.x = x, event.motion.y = y;
-            event.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            event.button.windowID = SDL_GetWindowID(m_game->window());
-            event.button.button = button;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = x, event.button.y = y;
-        }
-        push(event);
-    }
-    // Where a design point lies in the window (may be in a strip or outside).
-    void windowPoint(float designX, float designY, int& x, int& y) {
-        SDL_RenderLogicalToWindow(m_game->renderer(), designX, kDesignSize.height - designY - 0.5f, &x, &y);
+        push(mouseEventAt(*m_game, type, {designX, designY}, button));
     }
     void key(Uint32 type, SDL_Scancode code) {
         SDL_Event event{};

@@ -6,6 +6,7 @@
 // that redraws the same pictures sixty times a second with a sleep.
 
 #include "desktop/DesktopGame.h"
+#include "desktop/PlayerHand.h"
 #include "desktop/bench/BenchSupport.h"
 #include "platform/Sprite.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -126,20 +127,7 @@ public:
     }
     // The mouse at a design point, through SDL's queue as a player's would.
     void mouse(Uint32 type, Point design) {
-        int x = 0, y = 0;
-        SDL_RenderLogicalToWindow(m_game->renderer(), design.x, kDesignSize.height - design.y - 0.5f, &x, &y);
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.windowID = SDL_GetWindowID(m_game->window());
-            event.motion.x = x, event.motion.y = y;
-            event.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            event.button.windowID = SDL_GetWindowID(m_game->window());
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = x, event.button.y = y;
-        }
+        SDL_Event event = mouseEventAt(*m_game, type, design);
         SDL_PushEvent(&event);
     }
     // The script's inputs at their frames; false when a wait runs out.

@@ -350,6 +350,39 @@ TEST_F(SdlRendererTest, PicturesDecodedAheadDrawAsTheOthersAndBrokenOnesStillWar
         << warnings;
 }
 
+TEST_F(SdlRendererTest, ScaledSoftwareWindowShowsEachWholeFrameLetterboxed) {
+    // Half the design size with five columns to spare on either side.
+    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 330, 568, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(window);
+    SDL_RenderSetLogicalSize(renderer, int(kDesignSize.width), int(kDesignSize.height));
+    {
+        SdlRenderer drawing(renderer, m_platform.assets());
+        add(m_scene, "blue.png", {320, 568})->setScale(114);
+        Sprite* moving = add(m_scene, "red.png", {300, 500});
+        moving->setScale(4);
+        drawing.drawFrame(m_scene);
+        moving->setPosition(100, 100);
+        add(m_scene, "white.png", {500, 900})->setOpacity(128);
+        drawing.drawFrame(m_scene);
+        SDL_RenderPresent(renderer);
+    }
+    SDL_DestroyRenderer(renderer);
+    auto windowAt = [&](int column, int row) {
+        const auto* pixel = static_cast<const Uint8*>(window->pixels) + row * window->pitch + column * 4;
+        return Colour{pixel[0], pixel[1], pixel[2]};
+    };
+    EXPECT_EQ(windowAt(4, 300), kBlack);
+    EXPECT_EQ(windowAt(5, 300), kBlue);
+    EXPECT_EQ(windowAt(324, 300), kBlue);
+    EXPECT_EQ(windowAt(325, 300), kBlack);
+    EXPECT_EQ(windowAt(5 + 50, 568 - 50), kRed);
+    EXPECT_EQ(windowAt(5 + 150, 568 - 250), kBlue) << "the first frame's picture is gone";
+    const Colour veiled = windowAt(5 + 250, 568 - 450);
+    EXPECT_NEAR(veiled.r, 128, 1);
+    EXPECT_EQ(veiled.b, 255);
+    SDL_FreeSurface(window);
+}
+
 TEST_F(SdlRendererTest, StashPlayShotWritesTheFrameAsPng) {
     TempFolder out("stash-shot");
     const auto script = out.path() / "shot.play";

@@ -74,17 +74,41 @@ Point toDesign(const Placement& frame, Point local) {
     return {frame.anchor.x + x * c + y * s, frame.anchor.y - x * s + y * c};
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetFolder& assets) : m_renderer(renderer), m_assets(assets) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetFolder& assets) : m_renderer(renderer), m_assets(assets) {
+    SDL_RendererInfo info{};
+    m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [file, picture] : m_pictures)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
+    if (m_canvas) SDL_DestroyTexture(m_canvas);
 }
 
 void SdlRenderer::drawFrame(const Node& root) {
+    SDL_Texture* canvas = designCanvas();
+    if (canvas) SDL_SetRenderTarget(m_renderer, canvas);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     drawNode(root, Placement{});
+    if (!canvas) return;
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);  // the letterbox bars
+    SDL_SetTextureScaleMode(canvas, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_RenderCopy(m_renderer, canvas, nullptr, nullptr);
+}
+
+SDL_Texture* SdlRenderer::designCanvas() {
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(m_renderer, &scaleX, &scaleY);
+    if (!m_software || (scaleX == 1 && scaleY == 1)) return nullptr;
+    // Made once; should SDL refuse it, the frame is drawn straight into the
+    // window, only more slowly.
+    if (!m_canvas)
+        m_canvas = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                     int(kDesignSize.width), int(kDesignSize.height));
+    return m_canvas;
 }
 
 void SdlRenderer::warm(const Node& root) {
@@ -223,6 +247,14 @@ const SdlRenderer::Picture& SdlRenderer::picture(const std::string& file) {
             picture.look = lookAt(*surface);
         } else {
             error = IMG_GetError();
+        }
+        if (surface && picture.look.opaque && surface->format->Amask) {
+            // Without an alpha channel SDL's software renderer fades an
+            // opaque picture (a popup's dimmed backdrop) five times faster.
+            SDL_Surface* plain = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
+            SDL_FreeSurface(surface);
+            surface = plain;
+            if (!surface) error = SDL_GetError();
         }
         if (surface) {
             picture.texture = SDL_CreateTextureFromSurface(m_renderer, surface);

@@ -65,10 +65,17 @@ private:
         PictureLook look;
     };
     const Picture& picture(const std::string& file);
+    // SDL's software renderer blends a picture copied at its own size several
+    // times faster than a scaled one, so in a scaled window it draws the
+    // frame on a design-size canvas and scales only the finished frame; null
+    // when the frame is drawn straight into the window.
+    SDL_Texture* designCanvas();
 
     SDL_Renderer* m_renderer;
     AssetFolder& m_assets;
     bool m_smooth = false;
+    bool m_software = false;
+    SDL_Texture* m_canvas = nullptr;
     std::unordered_map<std::string, Picture> m_pictures;
     std::unique_ptr<PictureDecoder> m_decoder;
 };

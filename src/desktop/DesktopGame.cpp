@@ -286,6 +286,11 @@ void DesktopGame::waitForNextFrame() {
     // once; merely peeking would leave SDL's end-of-poll marker in the queue
     // ahead of later events.
     const std::uint64_t due = m_clock.nextDue();
+    // The pictures of a screen being built get their textures in the time to
+    // spare, so its first frame draws no slower than the others; one
+    // full-screen picture can take most of half a frame.
+    while (now() + m_clock.ticksPerSecond() / (2 * FrameClock::kFramesPerSecond) < due && m_drawing->makeReadyTexture()) {
+    }
     std::uint64_t current = now();
     if (current >= due) return;
     const int ms = int((due - current) * 1000 / m_clock.ticksPerSecond()) - 1;

@@ -350,6 +350,43 @@ TEST_F(SdlRendererTest, PicturesDecodedAheadDrawAsTheOthersAndBrokenOnesStillWar
         << warnings;
 }
 
+TEST_F(SdlRendererTest, PicturesDecodedAheadWakeTheGameAndGetTheirTexturesBeforeTheirFirstFrame) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, int(kDesignSize.width), int(kDesignSize.height), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ::testing::internal::CaptureStderr();
+    {
+        SdlRenderer drawing(renderer, m_platform.assets());
+        EXPECT_FALSE(drawing.makeReadyTexture()) << "nothing was asked for";
+        drawing.decodeAhead("halves.png");
+        drawing.decodeAhead("broken.png");
+        int made = 0;
+        for (int woken = 0; woken < 2; ++woken) {
+            SDL_Event event;
+            ASSERT_EQ(SDL_WaitEventTimeout(&event, 10000), 1) << "no word from the decoder";
+            while (drawing.makeReadyTexture())
+                ++made;
+        }
+        EXPECT_EQ(made, 2);
+        EXPECT_FALSE(drawing.makeReadyTexture());
+        add(m_scene, "halves.png", {100, 100}, {0, 0});
+        add(m_scene, "broken.png", {500, 500}, {0, 0});
+        drawing.drawFrame(m_scene);
+        SDL_RenderPresent(renderer);
+    }
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    SDL_DestroyRenderer(renderer);
+    const std::filesystem::path png = s_folder->path() / "made-ahead.png";
+    savePng(surface, png);
+    SDL_FreeSurface(surface);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    expectColours(DrawnFrame(png), {{{105, 105}, kRed}, {{135, 105}, kBlue}, {{505, 505}, kPlaceholder}});
+    EXPECT_EQ(warnings.find("broken.png cannot be decoded"), warnings.rfind("broken.png cannot be decoded"))
+        << warnings;
+    EXPECT_NE(warnings.find("broken.png cannot be decoded"), std::string::npos) << warnings;
+}
+
 TEST_F(SdlRendererTest, ScaledSoftwareWindowShowsEachWholeFrameLetterboxed) {
     // Half the design size with five columns to spare on either side.
     SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 330, 568, 32, SDL_PIXELFORMAT_RGBA32);

@@ -6,7 +6,8 @@
 #include <SDL2/SDL_image.h>
 #include <algorithm>
 
-PictureDecoder::PictureDecoder(const AssetFolder& assets) : m_assets(assets), m_thread([this] { run(); }) {}
+PictureDecoder::PictureDecoder(const AssetFolder& assets, std::function<void()> onDecoded)
+    : m_assets(assets), m_onDecoded(std::move(onDecoded)), m_thread([this] { run(); }) {}
 
 PictureDecoder::~PictureDecoder() {
     {
@@ -21,9 +22,9 @@ PictureDecoder::~PictureDecoder() {
 }
 
 PictureDecoder::Decoded PictureDecoder::decode(const std::string& file) const {
-    SDL_Surface* surface = decodePicture(m_assets.pathOf(file));
-    // SDL keeps its reasons per thread: read it on the one that decoded.
-    return {surface, surface ? lookAt(*surface) : PictureLook{}, surface ? std::string() : std::string(SDL_GetError())};
+    Decoded decoded;
+    decoded.surface = preparePicture(m_assets.pathOf(file), decoded.look, decoded.error);
+    return decoded;
 }
 
 void PictureDecoder::run() {
@@ -39,6 +40,9 @@ void PictureDecoder::run() {
         m_done.insert_or_assign(m_current, std::move(decoded));
         m_current.clear();
         m_finished.notify_all();
+        lock.unlock();
+        m_onDecoded();
+        lock.lock();
     }
 }
 
@@ -69,6 +73,12 @@ SDL_Surface* PictureDecoder::take(const std::string& file, PictureLook& look, st
     return decoded.surface;
 }
 
+std::optional<std::string> PictureDecoder::anyReady() {
+    std::lock_guard lock(m_mutex);
+    if (m_done.empty()) return std::nullopt;
+    return m_done.begin()->first;
+}
+
 PictureLook lookAt(const SDL_Surface& picture) {
     const SDL_PixelFormat& format = *picture.format;
     if (SDL_HasColorKey(const_cast<SDL_Surface*>(&picture)) || format.palette || format.BytesPerPixel != 4) return {};
@@ -95,4 +105,19 @@ SDL_Surface* decodePicture(const std::filesystem::path& path) {
     // As a PNG only, whatever else the bytes might pass for.
     SDL_RWops* in = SDL_RWFromFile(path.string().c_str(), "rb");
     return in ? IMG_LoadTyped_RW(in, 1, "PNG") : nullptr;
+}
+
+SDL_Surface* preparePicture(const std::filesystem::path& path, PictureLook& look, std::string& error) {
+    SDL_Surface* surface = decodePicture(path);
+    if (surface) {
+        look = lookAt(*surface);
+        if (look.opaque && surface->format->Amask) {
+            SDL_Surface* plain = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
+            SDL_FreeSurface(surface);
+            surface = plain;
+        }
+    }
+    // SDL keeps its reasons per thread: read it on the one that decoded.
+    if (!surface) error = SDL_GetError();
+    return surface;
 }

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -27,6 +28,12 @@ struct PictureLook {
 };
 PictureLook lookAt(const SDL_Surface& picture);
 
+// A picture decoded and made ready for a texture, with its look; an opaque
+// one loses its alpha channel, without which SDL's software renderer fades
+// it (a popup's dimmed backdrop) five times faster. Null when it does not
+// decode, with SDL's reason in error.
+SDL_Surface* preparePicture(const std::filesystem::path& path, PictureLook& look, std::string& error);
+
 // Decodes pictures on a thread of its own, in the order they are named, so
 // a screen's pictures are ready by the time it is first drawn: a screen is
 // built a frame before it shows. Whoever needs a picture first takes it
@@ -34,7 +41,8 @@ PictureLook lookAt(const SDL_Surface& picture);
 // moment away.
 class PictureDecoder final {
 public:
-    explicit PictureDecoder(const AssetFolder& assets);
+    // onDecoded is called on the decoder's thread each time a picture is ready.
+    PictureDecoder(const AssetFolder& assets, std::function<void()> onDecoded);
     ~PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
@@ -44,6 +52,8 @@ public:
     // The decoded picture, now; the caller owns it. Null when it does not
     // decode, with SDL's reason in error; look says how it is best drawn.
     SDL_Surface* take(const std::string& file, PictureLook& look, std::string& error);
+    // A picture decoded and not taken yet, if there is one.
+    std::optional<std::string> anyReady();
 
 private:
     struct Decoded {
@@ -55,6 +65,7 @@ private:
     Decoded decode(const std::string& file) const;
 
     const AssetFolder& m_assets;
+    std::function<void()> m_onDecoded;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_finished;

@@ -4,7 +4,6 @@
 #include "platform/Sprite.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -240,22 +239,8 @@ const SdlRenderer::Picture& SdlRenderer::picture(const std::string& file) {
     const Size size = m_assets.sizeOf(file);
     if (size.width > 0 && size.height > 0) {
         std::string error;
-        SDL_Surface* surface = nullptr;
-        if (m_decoder) {
-            surface = m_decoder->take(file, picture.look, error);
-        } else if ((surface = decodePicture(m_assets.pathOf(file)))) {
-            picture.look = lookAt(*surface);
-        } else {
-            error = IMG_GetError();
-        }
-        if (surface && picture.look.opaque && surface->format->Amask) {
-            // Without an alpha channel SDL's software renderer fades an
-            // opaque picture (a popup's dimmed backdrop) five times faster.
-            SDL_Surface* plain = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
-            SDL_FreeSurface(surface);
-            surface = plain;
-            if (!surface) error = SDL_GetError();
-        }
+        SDL_Surface* surface = m_decoder ? m_decoder->take(file, picture.look, error)
+                                         : preparePicture(m_assets.pathOf(file), picture.look, error);
         if (surface) {
             picture.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
             SDL_FreeSurface(surface);
@@ -268,6 +253,23 @@ const SdlRenderer::Picture& SdlRenderer::picture(const std::string& file) {
 
 void SdlRenderer::decodeAhead(const std::string& file) {
     if (m_pictures.count(file)) return;
-    if (!m_decoder) m_decoder = std::make_unique<PictureDecoder>(m_assets);
+    if (!m_decoder) {
+        // The event wakes a game waiting for its next frame, which can then
+        // make the picture's texture in the time left.
+        const Uint32 ready = SDL_RegisterEvents(1);
+        m_decoder = std::make_unique<PictureDecoder>(m_assets, [ready] {
+            if (ready == Uint32(-1)) return;
+            SDL_Event event{};
+            event.type = ready;
+            SDL_PushEvent(&event);
+        });
+    }
     m_decoder->request(file);
+}
+
+bool SdlRenderer::makeReadyTexture() {
+    const std::optional<std::string> file = m_decoder ? m_decoder->anyReady() : std::nullopt;
+    if (!file) return false;
+    picture(*file);
+    return true;
 }

@@ -54,6 +54,10 @@ public:
     // Starts decoding a picture on a thread of its own, for the window: the
     // pictures of a screen being built are ready when it is first drawn.
     void decodeAhead(const std::string& file);
+    // Makes the texture of one picture decoded ahead, before a frame needs
+    // it; false when none is waiting. Each decoded picture also sends an
+    // event of its own to wake a waiting game.
+    bool makeReadyTexture();
 
 private:
     void drawNode(const Node& node, const Placement& parentFrame);

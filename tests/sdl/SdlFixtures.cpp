@@ -27,12 +27,13 @@ void savePng(SDL_Surface* surface, const std::filesystem::path& file) {
     if (IMG_SavePNG(surface, file.string().c_str()) != 0) throw std::runtime_error(IMG_GetError());
 }
 
-DrawnFrame::DrawnFrame(const Node& root, AssetFolder& assets)
+DrawnFrame::DrawnFrame(const Node& root, AssetFolder& assets, const std::function<void(SdlRenderer&)>& before)
     : m_surface(SDL_CreateRGBSurfaceWithFormat(0, int(kDesignSize.width), int(kDesignSize.height), 32,
                                                SDL_PIXELFORMAT_RGBA32)) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(m_surface);
     {
         SdlRenderer drawing(renderer, assets);
+        if (before) before(drawing);
         drawing.drawFrame(root);
         SDL_RenderPresent(renderer);
     }

@@ -5,12 +5,14 @@
 #include <SDL2/SDL.h>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class AssetFolder;
 class Node;
+class SdlRenderer;
 
 // A folder of its own under the system's temporary folder, gone afterwards.
 class TempFolder {
@@ -56,7 +58,8 @@ void writePicture(const std::filesystem::path& file, int width, int height, Pain
 // A drawn frame of the design area, read back by design point.
 class DrawnFrame {
 public:
-    DrawnFrame(const Node& root, AssetFolder& assets);
+    // before has the renderer first, as the game would before a frame.
+    DrawnFrame(const Node& root, AssetFolder& assets, const std::function<void(SdlRenderer&)>& before = {});
     explicit DrawnFrame(const std::filesystem::path& png);
     ~DrawnFrame();
     DrawnFrame(const DrawnFrame&) = delete;

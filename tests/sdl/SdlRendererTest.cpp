@@ -318,73 +318,39 @@ TEST_F(SdlRendererTest, PictureThatCannotBeShownDrawsAPlaceholderAndWarnsOnce) {
 }
 
 TEST_F(SdlRendererTest, PicturesDecodedAheadDrawAsTheOthersAndBrokenOnesStillWarnOnce) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, int(kDesignSize.width), int(kDesignSize.height), 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    add(m_scene, "halves.png", {100, 100}, {0, 0});
+    add(m_scene, "quarters.png", {300, 300}, {0, 0});
+    add(m_scene, "broken.png", {500, 500}, {0, 0});
     ::testing::internal::CaptureStderr();
-    {
-        SdlRenderer drawing(renderer, m_platform.assets());
+    DrawnFrame frame(m_scene, m_platform.assets(), [&](SdlRenderer& drawing) {
+        EXPECT_FALSE(drawing.makeReadyTexture()) << "nothing was asked for";
         // Named ahead as the desktop does when a screen is built; the
         // second is asked for before the thread can have got to it.
-        for (const char* file : {"quarters.png", "halves.png", "broken.png", "quarters.png"})
+        for (const char* file : {"halves.png", "broken.png", "quarters.png", "halves.png"})
             drawing.decodeAhead(file);
-        add(m_scene, "halves.png", {100, 100}, {0, 0});
-        add(m_scene, "quarters.png", {300, 300}, {0, 0});
-        add(m_scene, "broken.png", {500, 500}, {0, 0});
-        drawing.drawFrame(m_scene);
-        drawing.drawFrame(m_scene);
-        SDL_RenderPresent(renderer);
-    }
-    const std::string warnings = ::testing::internal::GetCapturedStderr();
-    SDL_DestroyRenderer(renderer);
-    const std::filesystem::path png = s_folder->path() / "ahead.png";
-    savePng(surface, png);
-    SDL_FreeSurface(surface);
-    expectColours(DrawnFrame(png), {{{105, 105}, kRed},
-                                    {{135, 105}, kBlue},
-                                    {{305, 315}, kRed},
-                                    {{315, 305}, kWhite},
-                                    {{505, 505}, kPlaceholder}});
-    EXPECT_NE(warnings.find("broken.png cannot be decoded"), std::string::npos) << warnings;
-    EXPECT_EQ(warnings.find("broken.png cannot be decoded"), warnings.rfind("broken.png cannot be decoded"))
-        << warnings;
-}
-
-TEST_F(SdlRendererTest, PicturesDecodedAheadWakeTheGameAndGetTheirTexturesBeforeTheirFirstFrame) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, int(kDesignSize.width), int(kDesignSize.height), 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ::testing::internal::CaptureStderr();
-    {
-        SdlRenderer drawing(renderer, m_platform.assets());
-        EXPECT_FALSE(drawing.makeReadyTexture()) << "nothing was asked for";
-        drawing.decodeAhead("halves.png");
-        drawing.decodeAhead("broken.png");
+        // Each one decoded wakes the waiting game, which makes its texture
+        // before the frame; the last is left for the frame to take over.
         int made = 0;
         for (int woken = 0; woken < 2; ++woken) {
             SDL_Event event;
             ASSERT_EQ(SDL_WaitEventTimeout(&event, 10000), 1) << "no word from the decoder";
-            while (drawing.makeReadyTexture())
+            while (made < 2 && drawing.makeReadyTexture())
                 ++made;
         }
         EXPECT_EQ(made, 2);
-        EXPECT_FALSE(drawing.makeReadyTexture());
-        add(m_scene, "halves.png", {100, 100}, {0, 0});
-        add(m_scene, "broken.png", {500, 500}, {0, 0});
         drawing.drawFrame(m_scene);
-        SDL_RenderPresent(renderer);
-    }
+    });
     const std::string warnings = ::testing::internal::GetCapturedStderr();
-    SDL_DestroyRenderer(renderer);
-    const std::filesystem::path png = s_folder->path() / "made-ahead.png";
-    savePng(surface, png);
-    SDL_FreeSurface(surface);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
-    expectColours(DrawnFrame(png), {{{105, 105}, kRed}, {{135, 105}, kBlue}, {{505, 505}, kPlaceholder}});
+    expectColours(frame, {{{105, 105}, kRed},
+                          {{135, 105}, kBlue},
+                          {{305, 315}, kRed},
+                          {{315, 305}, kWhite},
+                          {{505, 505}, kPlaceholder}});
+    EXPECT_NE(warnings.find("broken.png cannot be decoded"), std::string::npos) << warnings;
     EXPECT_EQ(warnings.find("broken.png cannot be decoded"), warnings.rfind("broken.png cannot be decoded"))
         << warnings;
-    EXPECT_NE(warnings.find("broken.png cannot be decoded"), std::string::npos) << warnings;
 }
 
 TEST_F(SdlRendererTest, ScaledSoftwareWindowShowsEachWholeFrameLetterboxed) {

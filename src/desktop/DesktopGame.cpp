@@ -289,7 +289,8 @@ void DesktopGame::waitForNextFrame() {
     // The pictures of a screen being built get their textures in the time to
     // spare, so its first frame draws no slower than the others; one
     // full-screen picture can take most of half a frame.
-    while (now() + m_clock.ticksPerSecond() / (2 * FrameClock::kFramesPerSecond) < due && m_drawing->makeReadyTexture()) {
+    while (now() + m_clock.ticksPerSecond() / (2 * FrameClock::kFramesPerSecond) < due &&
+           m_drawing->makeReadyTexture()) {
     }
     std::uint64_t current = now();
     if (current >= due) return;

@@ -275,16 +275,13 @@ std::uint64_t DesktopGame::microseconds(std::uint64_t ticks) const {
 }
 
 void DesktopGame::waitForNextFrame() {
-    SDL_Event event;
     if (m_background) {
-        if (SDL_WaitEventTimeout(&event, kBackgroundWaitMs)) handle(event);
+        waitForEvents(kBackgroundWaitMs);
         return;
     }
     // SDL waits in whole milliseconds and may wake one early or late, so it
     // waits for all but the last one and a sleep to the frame's exact tick
-    // does the rest: no polling. An event that ends the wait is handled at
-    // once; merely peeking would leave SDL's end-of-poll marker in the queue
-    // ahead of later events.
+    // does the rest: no polling.
     const std::uint64_t due = m_clock.nextDue();
     // The pictures of a screen being built get their textures in the time to
     // spare, so its first frame draws no slower than the others; one
@@ -295,13 +292,22 @@ void DesktopGame::waitForNextFrame() {
     std::uint64_t current = now();
     if (current >= due) return;
     const int ms = int((due - current) * 1000 / m_clock.ticksPerSecond()) - 1;
-    if (ms > 0 && SDL_WaitEventTimeout(&event, ms)) {
-        handle(event);
-        return;
-    }
+    if (ms > 0 && waitForEvents(ms)) return;
     current = now();
     if (current < due)
         std::this_thread::sleep_for(std::chrono::nanoseconds((due - current) * 1000000000 / m_clock.ticksPerSecond()));
+}
+
+bool DesktopGame::waitForEvents(int ms) {
+    SDL_Event event;
+    if (!SDL_WaitEventTimeout(&event, ms)) return false;
+    // SDL ends what it gathered for the wait with a marker of its own; the
+    // events up to it are handled now, so the marker does not stay in the
+    // queue and hold back the next pass's events (a press, a key) a frame.
+    do
+        handle(event);
+    while (SDL_PollEvent(&event));
+    return true;
 }
 
 void DesktopGame::handle(const SDL_Event& event) {

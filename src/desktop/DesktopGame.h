@@ -85,6 +85,9 @@ private:
     void toggleFullscreen();
     // Draws and presents the running screen, noting what each step cost.
     void draw(PassTimes& times);
+    // Waits up to ms for events and handles the ones that came; false when
+    // none came.
+    bool waitForEvents(int ms);
     std::uint64_t microseconds(std::uint64_t ticks) const;
     // One logic frame: the replay's when one is playing, else the game's.
     void runFrame();

@@ -116,6 +116,19 @@ TEST_F(DesktopGameTest, LeftMouseIsTheSingleTouchAndPressesInAStripAreNone) {
     EXPECT_EQ(seen[3].substr(0, 7), "up 640,");
 }
 
+TEST_F(DesktopGameTest, APressAfterTheWaitWasWokenIsHandledInTheNextPass) {
+    // Something other than input ends the wait early, as a picture decoded
+    // ahead does; a press that comes after it must not wait a pass more.
+    ASSERT_TRUE(m_game->update());  // the frame that was due: the wait has time
+    SDL_Event wake{};
+    wake.type = SDL_RegisterEvents(1);
+    SDL_PushEvent(&wake);
+    m_game->waitForNextFrame();
+    mouse(SDL_MOUSEBUTTONDOWN, 320, 568);
+    ASSERT_EQ(m_recorder->events.size(), 1u);
+    EXPECT_EQ(m_recorder->events[0].substr(0, 5), "down ");
+}
+
 TEST_F(DesktopGameTest, EscapeBackspaceAndPhoneBackAreBackKeyReleases) {
     key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
     EXPECT_TRUE(m_recorder->events.empty());

@@ -325,19 +325,8 @@ void DesktopGame::handle(const SDL_Event& event) {
         enterForeground();
         break;
     case SDL_WINDOWEVENT:
-        switch (windowChangeOf(event.window)) {
-        case WindowChange::Background:
-            enterBackground();
-            break;
-        case WindowChange::Foreground:
-            enterForeground();
-            break;
-        case WindowChange::Redraw:
-            m_redraw = true;
-            break;
-        case WindowChange::None:
-            break;
-        }
+        reactToWindowEvent(event.window,
+                           {[this] { enterBackground(); }, [this] { enterForeground(); }, [this] { m_redraw = true; }});
         break;
     case SDL_MOUSEBUTTONDOWN:
         // While a script plays, the player only watches.

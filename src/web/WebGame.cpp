@@ -148,19 +148,8 @@ void WebGame::handle(const SDL_Event& event) {
     if (const std::optional<PointerEvent> press = m_pointer->take(event)) return pointer(*press);
     switch (event.type) {
     case SDL_WINDOWEVENT:
-        switch (windowChangeOf(event.window)) {
-        case WindowChange::Background:
-            enterBackground();
-            break;
-        case WindowChange::Foreground:
-            enterForeground();
-            break;
-        case WindowChange::Redraw:
-            m_redraw = true;
-            break;
-        case WindowChange::None:
-            break;
-        }
+        reactToWindowEvent(event.window,
+                           {[this] { enterBackground(); }, [this] { enterForeground(); }, [this] { m_redraw = true; }});
         break;
     case SDL_KEYUP:
         if (isBackKey(event.key.keysym.scancode)) m_director.backKeyReleased();

@@ -4,18 +4,21 @@ bool isBackKey(SDL_Scancode key) {
     return key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_BACKSPACE || key == SDL_SCANCODE_AC_BACK;
 }
 
-WindowChange windowChangeOf(const SDL_WindowEvent& event) {
+void reactToWindowEvent(const SDL_WindowEvent& event, const WindowReactions& reactions) {
     switch (event.event) {
     case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_MINIMIZED:
-        return WindowChange::Background;
+        reactions.toBackground();
+        break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
-        return WindowChange::Foreground;
+        reactions.toForeground();
+        break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        return WindowChange::Redraw;
+        reactions.redraw();
+        break;
     default:
-        return WindowChange::None;
+        break;
     }
 }

@@ -42,6 +42,11 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 }  // namespace
 
 TEST_F(StoreFile, ValuesSurviveClosingAndReopening) {
@@ -91,30 +96,85 @@ TEST_F(StoreFile, ADamagedOrForeignFileIsKeptAsideAndAFreshStoreStarts) {
         EXPECT_EQ(store->read("storycnt"), 1) << what;
         auto kept = keptAside();
         ASSERT_EQ(kept.size(), 1u) << what;
-        std::ifstream in(kept[0], std::ios::binary);
-        std::string original((std::istreambuf_iterator<char>(in)), {});
-        EXPECT_EQ(original, bytes) << what;
+        EXPECT_EQ(readBytes(kept[0]), bytes) << what;
     }
 }
 
 TEST_F(StoreFile, AnotherProgramsDatabaseIsKeptAsideNotWrittenInto) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE contacts (name TEXT); INSERT INTO contacts VALUES ('x')", nullptr, nullptr,
-                           nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    const std::vector<std::pair<const char*, const char*>> foreign{
+        {"other tables", "CREATE TABLE contacts (name TEXT); INSERT INTO contacts VALUES ('x')"},
+        // Readable as ours, but every write over a key would fail.
+        {"a savedata table without a unique key",
+         "CREATE TABLE savedata (key TEXT, value INTEGER); INSERT INTO savedata VALUES ('mystage', 3)"},
+        {"a savedata view", "CREATE TABLE t (k, v); CREATE VIEW savedata AS SELECT k AS key, v AS value FROM t"},
+    };
+    for (const auto& [what, sql] : foreign) {
+        SCOPED_TRACE(what);
+        SetUp();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        const std::string original = readBytes(path);
 
-    auto store = open();
-    store->write("storycnt", 1);
-    EXPECT_EQ(store->read("storycnt"), 1);
-    ASSERT_EQ(keptAside().size(), 1u);
+        auto store = open();
+        store->write("storycnt", 1);
+        EXPECT_EQ(store->read("storycnt"), 1);
+        EXPECT_EQ(store->read("mystage"), 0);
+        store.reset();
+        EXPECT_EQ(open()->read("storycnt"), 1);
+        // The other program's file is intact where it was kept.
+        ASSERT_EQ(keptAside().size(), 1u);
+        EXPECT_EQ(readBytes(keptAside()[0]), original);
+    }
+}
 
-    // The other program's file is intact where it was kept.
-    ASSERT_EQ(sqlite3_open(keptAside()[0].string().c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, "SELECT name FROM contacts", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_NE(sqlite3_exec(db, "SELECT key FROM savedata", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+// Files SQLite reads in its own way: its view of them, not a guess from
+// their bytes, decides what the game reads and whether writes last.
+TEST_F(StoreFile, ASaveSqliteReadsOddlyKeepsItsProgressAndItsWrites) {
+    struct OddCase {
+        const char* name;
+        const char* sql;
+        bool newerFormat;  // the header byte naming the version SQLite needs to write
+    };
+    const std::vector<OddCase> cases{
+        {"a schema row whose type reads taBle",
+         "PRAGMA writable_schema = ON; UPDATE sqlite_master SET type = 'taBle' WHERE type = 'table'", false},
+        // SQLite opens a file that asks for a newer writer read-only.
+        {"a header naming a newer file format", "PRAGMA journal_mode = DELETE", true},
+    };
+    for (const OddCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        open()->write("mystage", 12);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        if (c.newerFormat) {
+            std::string bytes = readBytes(path);
+            bytes[18] = 3;
+            writeBytes(path, bytes);
+        }
+        const std::string original = readBytes(path);
+
+        ::testing::internal::CaptureStderr();
+        auto store = open();
+        const std::string warning = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(store->read("mystage"), 12);
+        EXPECT_EQ(store->add("mystage", 1), 13);
+        EXPECT_TRUE(store->isKeeping());
+        store.reset();
+        EXPECT_EQ(open()->read("mystage"), 13);
+        if (c.newerFormat) {
+            ASSERT_EQ(keptAside().size(), 1u);
+            EXPECT_EQ(readBytes(keptAside()[0]), original);
+            EXPECT_NE(warning.find("its progress goes on in a new saved game"), std::string::npos) << warning;
+        } else {
+            EXPECT_TRUE(keptAside().empty());
+            EXPECT_EQ(warning, "");
+        }
+    }
 }
 
 TEST_F(StoreFile, AStoredValueOfTheWrongTypeReadsZero) {

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +36,12 @@ bool execute(sqlite3* db, const char* sql) {
 // from here at all (the folder or the file shut to this user).
 enum class Verdict { Usable, Damaged, Unreachable };
 
+// Tables as SQLite itself resolves them, not as the schema rows spell them:
+// a damaged row can name its type "taBle" and still be loaded as one.
+constexpr const char* kTables =
+    "SELECT count(*), sum(type = 'table' AND name = 'savedata' COLLATE NOCASE) FROM pragma_table_list "
+    "WHERE schema = 'main' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
+
 bool isAccessProblem(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
@@ -52,12 +59,15 @@ Verdict inspect(sqlite3* db) {
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.handle, 0));
     if (!verdict || std::string_view(verdict) != "ok") return Verdict::Damaged;
 
-    Statement tables(db, "SELECT count(*), sum(name = 'savedata') FROM sqlite_master WHERE type = 'table'");
+    Statement tables(db, kTables);
     if (!tables || sqlite3_step(tables.handle) != SQLITE_ROW) return Verdict::Damaged;
     const int count = sqlite3_column_int(tables.handle, 0);
     const int ours = sqlite3_column_int(tables.handle, 1);
     if (count == 0) return Verdict::Usable;
     if (ours != 1) return Verdict::Damaged;
+    // A savedata table of another shape (no such columns, or no unique key
+    // to write over) would read, then lose every write.
+    if (!Statement(db, kWrite)) return Verdict::Damaged;
     Statement probe(db, "SELECT key, value FROM savedata LIMIT 1");
     if (!probe) return Verdict::Damaged;
     const int row = sqlite3_step(probe.handle);
@@ -94,11 +104,9 @@ bool prepareForWriting(sqlite3* db) {
 
 // Every stored value; none yet in a file that has no table.
 bool loadValues(sqlite3* db, MemoryStore& values) {
-    Statement table(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'savedata'");
-    if (!table) return false;
-    const int found = sqlite3_step(table.handle);
-    if (found == SQLITE_DONE) return true;
-    if (found != SQLITE_ROW) return false;
+    Statement tables(db, kTables);
+    if (!tables || sqlite3_step(tables.handle) != SQLITE_ROW) return false;
+    if (sqlite3_column_int(tables.handle, 1) != 1) return true;
     Statement rows(db, kReadAll);
     if (!rows) return false;
     int step = 0;
@@ -108,6 +116,8 @@ bool loadValues(sqlite3* db, MemoryStore& values) {
     }
     return step == SQLITE_DONE;
 }
+
+constexpr const char* kFreshStart = "a new saved game started";
 
 std::filesystem::path asideName(const std::filesystem::path& path) {
     std::time_t now = std::time(nullptr);
@@ -124,8 +134,10 @@ std::filesystem::path asideName(const std::filesystem::path& path) {
 }
 
 // Keeps what stands at path for whoever wants to rescue it, journals with
-// it, and says why; false (with error set) when it cannot be moved.
-bool moveAside(const std::filesystem::path& path, const std::string& cause, bool withJournals, std::string& error) {
+// it, and says why and what follows; false (with error set) when it cannot
+// be moved.
+bool moveAside(const std::filesystem::path& path, const std::string& cause, const char* outcome, bool withJournals,
+               std::string& error) {
     const std::filesystem::path aside = asideName(path);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
@@ -141,8 +153,8 @@ bool moveAside(const std::filesystem::path& path, const std::string& cause, bool
         to += journal;
         if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
     }
-    std::fprintf(stderr, "stash: warning: %s %s; it was kept as %s and a new saved game started\n",
-                 path.string().c_str(), cause.c_str(), aside.string().c_str());
+    std::fprintf(stderr, "stash: warning: %s %s; it was kept as %s and %s\n", path.string().c_str(), cause.c_str(),
+                 aside.string().c_str(), outcome);
     return true;
 }
 
@@ -167,7 +179,7 @@ std::string placeProblem(const std::filesystem::path& path) {
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path, std::string& error) {
     if (const std::string problem = placeProblem(path); !problem.empty())
-        if (!moveAside(path, problem, false, error)) return nullptr;
+        if (!moveAside(path, problem, kFreshStart, false, error)) return nullptr;
 
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* db = openDatabase(path.string(), flags, error);
@@ -184,9 +196,21 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path
             return nullptr;
         }
     }
-    if (verdict == Verdict::Damaged) {
+    // A file SQLite may read but not write, though this user may: its header
+    // names a newer file format than SQLite writes (or was damaged to). Its
+    // values go on in a new file, which SQLite writes in its own format.
+    const bool formatReadOnly =
+        verdict == Verdict::Usable && !folderShut && sqlite3_db_readonly(db, "main") && access(path.c_str(), W_OK) == 0;
+    MemoryStore carried;
+    const bool carrying = formatReadOnly && loadValues(db, carried);
+    if (formatReadOnly && !carrying) verdict = Verdict::Damaged;
+    if (verdict == Verdict::Damaged || carrying) {
         sqlite3_close(db);
-        if (!moveAside(path, "is not a usable saved game (damaged, or another program's)", true, error)) return nullptr;
+        if (!moveAside(path,
+                       carrying ? "is in a file format that cannot be written here"
+                                : "is not a usable saved game (damaged, or another program's)",
+                       carrying ? "its progress goes on in a new saved game" : kFreshStart, true, error))
+            return nullptr;
         if (!(db = openDatabase(path.string(), flags, error))) return nullptr;
         if (inspect(db) != Verdict::Usable || !prepareForWriting(db)) {
             error = "a new saved game cannot be set up at " + path.string() + ": " + sqlite3_errmsg(db);
@@ -204,6 +228,8 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path
         error = "the saved game " + path.string() + " cannot be read: " + sqlite3_errmsg(db);
         return nullptr;
     }
+    if (carrying)
+        for (const auto& [key, value] : carried.values()) store->write(key, value);
     if (!writable) {
         store->stopKeeping("the saved game " + path.string() + " cannot be written (" + reason +
                            "); the game starts with the progress saved there, but what changes now is not kept");

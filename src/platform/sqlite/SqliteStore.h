@@ -24,9 +24,10 @@ public:
     // Opens the store at path, creating it if needed. A file that is not a
     // usable store, and a link or folder standing where the file belongs,
     // is moved aside (never deleted) with a warning naming both paths and
-    // the cause, and a fresh store starts. A store that can be read but not
-    // written (a read-only file or folder) opens with its values and one
-    // warning. Null only when no store can be read or made at all; error
+    // the cause, and a fresh store starts; one that SQLite reads but will not
+    // write in its file format goes aside the same way, its values carried
+    // into the new store. A store that can be read but not written (a
+    // read-only file or folder) opens with its values and one warning. Null only when no store can be read or made at all; error
     // then says why.
     static std::unique_ptr<SqliteStore> open(const std::filesystem::path& path, std::string& error);
     ~SqliteStore() override;

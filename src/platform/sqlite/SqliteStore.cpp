@@ -229,7 +229,8 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path
         return nullptr;
     }
     if (carrying)
-        for (const auto& [key, value] : carried.values()) store->write(key, value);
+        for (const auto& [key, value] : carried.values())
+            store->write(key, value);
     if (!writable) {
         store->stopKeeping("the saved game " + path.string() + " cannot be written (" + reason +
                            "); the game starts with the progress saved there, but what changes now is not kept");

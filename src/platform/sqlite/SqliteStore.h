@@ -27,8 +27,8 @@ public:
     // the cause, and a fresh store starts; one that SQLite reads but will not
     // write in its file format goes aside the same way, its values carried
     // into the new store. A store that can be read but not written (a
-    // read-only file or folder) opens with its values and one warning. Null only when no store can be read or made at all; error
-    // then says why.
+    // read-only file or folder) opens with its values and one warning. Null
+    // only when no store can be read or made at all; error then says why.
     static std::unique_ptr<SqliteStore> open(const std::filesystem::path& path, std::string& error);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;

@@ -10,6 +10,9 @@ packages=(
   libsqlite3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libmp3lame-dev zlib1g-dev
+  # The picture pack is drawn at build time: Cairo, Pango with HarfBuzz, and
+  # the Noto fonts (SIL Open Font License 1.1) with Korean and Japanese.
+  libcairo2-dev libpango1.0-dev fonts-noto-core fonts-noto-cjk
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth
   dpkg-dev file appstream

@@ -70,6 +70,12 @@ std::string readDrawing(std::istringstream& words, AssetEntry& entry) {
         }
         if (entry.boxes.empty()) return "boxes needs at least one X,Y,W,H";
         return "";
+    } else if (drawing == "art") {
+        entry.drawing = AssetEntry::Drawing::Art;
+        if (!(words >> entry.art)) return "art needs the drawing's name";
+        while (words >> argument)
+            entry.artArgs.push_back(argument);
+        return "";
     } else if (drawing == "maze") {
         entry.drawing = AssetEntry::Drawing::Maze;
         if (!(words >> argument) || (argument != "stage2" && argument != "stage10"))
@@ -123,6 +129,11 @@ AssetList parseAssetList(std::istream& in) {
         if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
         AssetEntry entry;
         entry.line = line;
+        if (auto bar = text.find('|'); bar != std::string::npos) {
+            auto start = text.find_first_not_of(" \t", bar + 1), end = text.find_last_not_of(" \t\r");
+            if (start != std::string::npos) entry.shows = text.substr(start, end - start + 1);
+            text.erase(bar);
+        }
         std::string problem = readEntry(text, entry);
         if (problem.empty() && !seen.insert(entry.file).second) problem = "'" + entry.file + "' is listed twice";
         if (problem.empty())

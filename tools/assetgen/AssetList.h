@@ -15,7 +15,7 @@ struct AssetBox {
 
 struct AssetEntry {
     enum class Kind { Picture, Effect, Tune };
-    enum class Drawing { Plain, Dark, Boxes, Maze, Ladder, ColourBar, SafeCode, Coin };
+    enum class Drawing { Plain, Dark, Boxes, Maze, Ladder, ColourBar, SafeCode, Coin, Art };
 
     std::string file;
     Kind kind = Kind::Picture;
@@ -25,7 +25,10 @@ struct AssetEntry {
     std::vector<AssetBox> boxes;  // Boxes
     int maze = 0;                 // Maze: the stage whose walls are drawn (2 or 10)
     int ladder = 0;               // Ladder: the variant whose rungs are drawn
-    int line = 0;                 // where the list names it
+    std::string art;              // Art: the drawing's name in the catalogue
+    std::vector<std::string> artArgs;
+    std::string shows;  // what the picture shows, in words
+    int line = 0;       // where the list names it
 };
 
 struct AssetList {
@@ -36,8 +39,8 @@ struct AssetList {
     const AssetEntry* find(const std::string& file) const;
 };
 
-// Reads the list: "FILE WIDTHxHEIGHT [DRAWING ...]" or "FILE effect|tune",
-// '#' starts a comment. File names must stay inside the pack: relative,
+// Reads the list: "FILE WIDTHxHEIGHT [DRAWING ...] [| WHAT IT SHOWS]" or
+// "FILE effect|tune", '#' starts a comment. File names must stay inside the pack: relative,
 // without "..", and each named once.
 AssetList parseAssetList(std::istream& in);
 std::optional<AssetList> loadAssetList(const std::string& path, std::string& problem);

@@ -4,6 +4,7 @@
 #include "stages/LadderRungs.h"
 #include "stages/SafeCode.h"
 #include "tools/assetgen/Font.h"
+#include "tools/assetgen/kit/ArtCall.h"
 
 #include <algorithm>
 #include <array>
@@ -291,6 +292,8 @@ Image paintPicture(const AssetEntry& entry) {
         return paintSafeCode(entry, fill);
     case AssetEntry::Drawing::Coin:
         return paintCoin(entry);
+    case AssetEntry::Drawing::Art:
+        return drawArt(entry);
     case AssetEntry::Drawing::Plain:
         break;
     }

@@ -10,5 +10,8 @@ inline constexpr Colour kWallColour{52, 44, 64, 255};
 // where each piece comes from.
 Colour folderColour(const std::string& file);
 
-// The placeholder picture of a listed file, its own name written on it.
+// The picture of a listed file: its drawing from the catalogue ("art"), one
+// of the simple drawings, or the fallback name card with its own file name
+// written on it for a picture not drawn yet. Throws ArtError when a drawing
+// cannot be made as listed.
 Image paintPicture(const AssetEntry& entry);

@@ -1,14 +1,19 @@
-// Builds the placeholder art and sound pack from the checked-in list:
+// Builds the picture and sound pack from the checked-in list:
 //   stash-assetgen LIST OUTPUT_DIR STAMP
 // Writes every listed file below OUTPUT_DIR, then touches STAMP; on any
-// problem it says which line or file and exits 1 without the stamp.
+// problem it names the line or file and exits 1 without the stamp.
+//   stash-assetgen --sheet FOLDER FILE.png [--lang en|ko|ja] [--list LIST]
+// draws a contact sheet of one folder for review instead.
 
 #include "tools/assetgen/AssetList.h"
 #include "tools/assetgen/Painter.h"
 #include "tools/assetgen/Png.h"
 #include "tools/assetgen/Tone.h"
+#include "tools/assetgen/kit/ArtError.h"
+#include "tools/assetgen/kit/Sheet.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -24,30 +29,72 @@ bool writeEntry(const AssetEntry& entry, const std::filesystem::path& output) {
     return writeMp3(path, synthesize(entry));
 }
 
+std::optional<AssetList> readList(const char* path) {
+    std::string problem;
+    auto list = loadAssetList(path, problem);
+    if (!list) {
+        std::fprintf(stderr, "stash-assetgen: %s\n", problem.c_str());
+        return std::nullopt;
+    }
+    for (const std::string& error : list->errors)
+        std::fprintf(stderr, "%s:%s\n", path, error.c_str());
+    if (!list->errors.empty()) return std::nullopt;
+    return list;
+}
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: stash-assetgen LIST OUTPUT_DIR STAMP\n"
+                 "       stash-assetgen --sheet FOLDER FILE.png [--lang en|ko|ja] [--list LIST]\n");
+    return 1;
+}
+
+int sheet(int argc, char** argv) {
+    if (argc < 4) return usage();
+    const char* listPath = STASH_ASSET_LIST;
+    std::optional<Lang> only;
+    for (int i = 4; i < argc; i += 2) {
+        if (i + 1 >= argc) return usage();
+        if (std::strcmp(argv[i], "--list") == 0) {
+            listPath = argv[i + 1];
+        } else if (std::strcmp(argv[i], "--lang") == 0 && langFromCode(argv[i + 1])) {
+            only = langFromCode(argv[i + 1]);
+        } else {
+            return usage();
+        }
+    }
+    auto list = readList(listPath);
+    if (!list) return 1;
+    if (!writePng(argv[3], contactSheet(*list, argv[2], only))) {
+        std::fprintf(stderr, "stash-assetgen: cannot write %s\n", argv[3]);
+        return 1;
+    }
+    std::printf("stash-assetgen: sheet of %s in %s\n", argv[2], argv[3]);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: stash-assetgen LIST OUTPUT_DIR STAMP\n");
-        return 1;
-    }
-    std::string problem;
-    auto list = loadAssetList(argv[1], problem);
-    if (!list) {
-        std::fprintf(stderr, "stash-assetgen: %s\n", problem.c_str());
-        return 1;
-    }
-    for (const std::string& error : list->errors)
-        std::fprintf(stderr, "%s:%s\n", argv[1], error.c_str());
-    if (!list->errors.empty()) return 1;
+    if (argc >= 2 && std::strcmp(argv[1], "--sheet") == 0) return sheet(argc, argv);
+    if (argc != 4) return usage();
+    auto list = readList(argv[1]);
+    if (!list) return 1;
 
     std::filesystem::path output(argv[2]);
+    int failed = 0;
     for (const AssetEntry& entry : list->entries) {
-        if (!writeEntry(entry, output)) {
-            std::fprintf(stderr, "stash-assetgen: cannot write %s\n", (output / entry.file).string().c_str());
-            return 1;
+        try {
+            if (!writeEntry(entry, output)) {
+                std::fprintf(stderr, "stash-assetgen: cannot write %s\n", (output / entry.file).string().c_str());
+                return 1;
+            }
+        } catch (const ArtError& error) {
+            std::fprintf(stderr, "%s:%d: %s: %s\n", argv[1], entry.line, entry.file.c_str(), error.what());
+            ++failed;
         }
     }
+    if (failed > 0) return 1;
     std::ofstream stamp(argv[3]);
     stamp << list->entries.size() << " files\n";
     std::printf("stash-assetgen: %zu files in %s\n", list->entries.size(), output.string().c_str());

@@ -1,4 +1,4 @@
-#include "tools/play/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 #include "script/Walkthrough.h"
 
 #include <fstream>

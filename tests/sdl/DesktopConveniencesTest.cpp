@@ -11,7 +11,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "tests/sdl/SdlFixtures.h"
-#include "tools/play/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 #include "script/ScriptText.h"
 
 #include <SDL2/SDL.h>

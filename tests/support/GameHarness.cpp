@@ -1,7 +1,7 @@
 #include "tests/support/GameHarness.h"
 
 #include "stages/StageCatalogue.h"
-#include "tools/play/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 
 #include <algorithm>
 #include <cstdlib>

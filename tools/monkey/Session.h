@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tools/monkey/Watch.h"
-#include "tools/play/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 
 #include <filesystem>
 #include <optional>

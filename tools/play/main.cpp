@@ -2,7 +2,7 @@
 
 #include "platform/sdl/Screenshot.h"
 #include "platform/sqlite/SqliteStore.h"
-#include "tools/play/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 
 #include <fstream>
 #include <iostream>

@@ -16,7 +16,7 @@
 #include "screens/IntroScene.h"
 #include "screens/SelectScene.h"
 #include "script/Script.h"
-#include "tools/play/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 
 #include <SDL2/SDL.h>
 #include <algorithm>

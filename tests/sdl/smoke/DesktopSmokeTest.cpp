@@ -7,7 +7,7 @@
 #include "platform/sqlite/SqliteStore.h"
 #include "tests/sdl/SdlFixtures.h"
 #include "tests/sdl/smoke/Player.h"
-#include "tools/play/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 
 #include <SDL2/SDL.h>
 #include <csignal>

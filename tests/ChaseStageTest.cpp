@@ -167,8 +167,7 @@ TEST_F(ChaseStageTest, Stage10TrapScaresPausesTheMusicAndEndsInGameOverFive) {
     EXPECT_FALSE(game.showing("ClearGameOverScene"));
     game.frames(1);
     EXPECT_TRUE(game.showing("ClearGameOverScene"));
-    EXPECT_TRUE(game.tracedAt(crossed + 118, "store gameovercnt 5"));
-    EXPECT_TRUE(game.tracedAt(crossed + 118, "store cleargameover 2"));
+    EXPECT_TRUE(game.gameOverAt(crossed + 118, 5));
     game.frames(100);
     EXPECT_EQ(count("store cleargameover"), 1);
     EXPECT_EQ(count("music pause"), 1);
@@ -264,8 +263,7 @@ TEST_F(ChaseStageTest, CrashShakesTheMazeKnocksHimOutAndEndsInGameOverSix) {
         EXPECT_FALSE(game.showing("ClearGameOverScene"));
         game.frames(1);
         EXPECT_TRUE(game.showing("ClearGameOverScene"));
-        EXPECT_TRUE(game.tracedAt(crash + 89, "store gameovercnt 6"));
-        EXPECT_TRUE(game.tracedAt(crash + 89, "store cleargameover 2"));
+        EXPECT_TRUE(game.gameOverAt(crash + 89, 6));
         EXPECT_EQ(count("effect Sound/buttontouch.mp3"), 1);
         EXPECT_EQ(count("effect Sound/menuclick.mp3"), 0);
         game.frames(100);

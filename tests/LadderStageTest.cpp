@@ -81,8 +81,7 @@ TEST_F(LadderStageTest, CountdownTicksEverySixFramesAndItsLastTickStartsTheTimeO
     runToStageFrame(420 + 109);
     EXPECT_FALSE(game.showing("ClearGameOverScene"));
     game.frames(1);
-    EXPECT_TRUE(game.tracedAt(stageFrame(530), "store gameovercnt 14"));
-    EXPECT_TRUE(game.tracedAt(stageFrame(530), "store cleargameover 2"));
+    EXPECT_TRUE(game.gameOverAt(stageFrame(530), 14));
 }
 
 TEST_F(LadderStageTest, AChoiceJustBeforeTheLastTickStopsTheCountdownForGood) {

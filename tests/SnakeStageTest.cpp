@@ -254,8 +254,7 @@ TEST_F(SnakeStageTest, Stage15TheOrdinaryFluteRousesEvenTheSleepingSnake) {
     game.frames(60);
     EXPECT_FALSE(game.visible("Stage/snake2-2.png"));
     game.frames(40);
-    EXPECT_TRUE(game.tracedAt(written + 130, "store gameovercnt 8"));
-    EXPECT_TRUE(game.tracedAt(written + 130, "store cleargameover 2"));
+    EXPECT_TRUE(game.gameOverAt(written + 130, 8));
 }
 
 TEST_F(SnakeStageTest, AFailedTuneLosesAndNoSecondFluteGetsThrough) {
@@ -294,8 +293,7 @@ TEST_F(SnakeStageTest, AFailedTuneLosesAndNoSecondFluteGetsThrough) {
         game.frames(static_cast<int>(missed + 91 - game.frame()));
         EXPECT_TRUE(game.tracedAt(missed + 90, "store piano1onoff 999"));
         EXPECT_TRUE(game.tracedAt(missed + 91, "store piano1onoff 0"));
-        EXPECT_TRUE(game.tracedAt(missed + 91, "store gameovercnt 5"));
-        EXPECT_TRUE(game.tracedAt(missed + 91, "store cleargameover 2"));
+        EXPECT_TRUE(game.gameOverAt(missed + 91, 5));
         EXPECT_EQ(game.value("lv15plus"), c.failuresAfter);
         game.tap(c.other);
         dropOn(kOnTheSnake);
@@ -340,8 +338,7 @@ TEST_F(SnakeStageTest, TheHusbandWalkingUpToTheAwakeSnakeTakesFright) {
         game.frames(1);
         EXPECT_FALSE(game.visible("Action/action9.png"));
         game.frames(30);
-        EXPECT_TRUE(game.tracedAt(touched + 156, "store gameovercnt 7"));
-        EXPECT_TRUE(game.tracedAt(touched + 156, "store cleargameover 2"));
+        EXPECT_TRUE(game.gameOverAt(touched + 156, 7));
         EXPECT_EQ(game.value("cleargameover"), 2);
     }
 }

@@ -238,8 +238,7 @@ TEST(Stage12Sting, EachUnprotectedWayEndsInGameOver15AtItsFrame) {
         EXPECT_FLOAT_EQ(game.shown(bee).position().x, stingAt.x) << "it stays on him";
         game.frames(c.gameOver - c.stings - 1);
         EXPECT_TRUE(game.tracedAt(start + c.stings + 19, "effect Sound/voicenolam.mp3"));
-        EXPECT_TRUE(game.tracedAt(start + c.gameOver, "store gameovercnt 15"));
-        EXPECT_TRUE(game.tracedAt(start + c.gameOver, "store cleargameover 2"));
+        EXPECT_TRUE(game.gameOverAt(start + c.gameOver, 15));
         EXPECT_EQ(game.traceOf("store gameovercnt").size(), 1u);
         EXPECT_FALSE(game.visible(bee));
         if (c.walker) {

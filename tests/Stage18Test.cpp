@@ -225,8 +225,7 @@ TEST_F(Stage18Test, Item8MakesARunnerWhoSmashesTheMoundAndIsGone) {
     game.frames(111);
     EXPECT_FALSE(game.showing("ClearGameOverScene"));
     game.frames(1);
-    EXPECT_TRUE(game.tracedAt(touched + 140, "store gameovercnt 16"));
-    EXPECT_TRUE(game.tracedAt(touched + 140, "store cleargameover 2"));
+    EXPECT_TRUE(game.gameOverAt(touched + 140, 16));
     EXPECT_LT(game.shown("Stage/mount2.png").position().y, -500) << "fallen out of the room";
 }
 

@@ -325,8 +325,7 @@ TEST_F(Stage20Test, ACrashFallsToTheFloorAndLiesThere) {
     game.frames(49);
     EXPECT_FALSE(game.showing("ClearGameOverScene"));
     game.frames(1);
-    EXPECT_TRUE(game.tracedAt(landed + 70, "store gameovercnt 1"));
-    EXPECT_TRUE(game.tracedAt(landed + 70, "store cleargameover 2"));
+    EXPECT_TRUE(game.gameOverAt(landed + 70, 1));
     EXPECT_EQ(game.value("mystage"), 20);
 }
 
@@ -369,8 +368,7 @@ TEST_F(Stage20Test, Gift7OnlyMakesHimJumpAtTheCoinThreeTimes) {
     EXPECT_FALSE(game.visible("Action/action8-2.png"));
     EXPECT_FALSE(game.showing("ClearGameOverScene"));
     game.frames(1);
-    EXPECT_TRUE(game.tracedAt(touched + 280, "store gameovercnt 2"));
-    EXPECT_TRUE(game.tracedAt(touched + 280, "store cleargameover 2"));
+    EXPECT_TRUE(game.gameOverAt(touched + 280, 2));
 }
 
 }  // namespace

@@ -80,8 +80,7 @@ TEST(Stage22Bouts, WhereTheCharmIsDecidesEveryBout) {
             EXPECT_TRUE(game.traceOf("store gameovercnt").empty()) << what;
             continue;
         }
-        EXPECT_TRUE(game.tracedAt(chosen + kBoutEnds, "store gameovercnt " + std::to_string(c.gameOver))) << what;
-        EXPECT_TRUE(game.tracedAt(chosen + kBoutEnds, "store cleargameover 2")) << what;
+        EXPECT_TRUE(game.gameOverAt(chosen + kBoutEnds, c.gameOver)) << what;
         EXPECT_FALSE(game.visible("Action/action26-6.png")) << what;
         EXPECT_FALSE(game.visible("Action/action26-5.png")) << "the charm goes with him: " << what;
         EXPECT_FALSE(game.visible("Action/action27-6.png")) << what;

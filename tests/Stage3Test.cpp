@@ -221,8 +221,7 @@ TEST_F(Stage3Test, AHandInTheOpenCleanerIsGameOver12) {
     game.frames(50);
     EXPECT_FALSE(game.visible("GameOver/gameover12.png"));
     game.frames(50);
-    EXPECT_TRUE(game.tracedAt(reached + 210, "store gameovercnt 12"));
-    EXPECT_TRUE(game.tracedAt(reached + 210, "store cleargameover 2"));
+    EXPECT_TRUE(game.gameOverAt(reached + 210, 12));
 }
 
 TEST_F(Stage3Test, WithOneToolCarriedTheOtherAnswersWithTheFullCard) {

@@ -128,8 +128,7 @@ TEST_F(StoneRunStageTest, WithoutAHidingPlaceTheStoneFlattensHim) {
         runTo(touched + kGameOver - 1);
         EXPECT_FALSE(game.showing("ClearGameOverScene"));
         game.frames(1);
-        EXPECT_TRUE(game.tracedAt(touched + kGameOver, "store gameovercnt 9"));
-        EXPECT_TRUE(game.tracedAt(touched + kGameOver, "store cleargameover 2"));
+        EXPECT_TRUE(game.gameOverAt(touched + kGameOver, 9));
 
         // The stone rolls on and the bell swings, but rings no more.
         const int rings = count("effect Sound/warning.mp3");

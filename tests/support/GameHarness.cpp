@@ -1,9 +1,10 @@
 #include "tests/support/GameHarness.h"
 
-#include "stages/StageCatalogue.h"
 #include "script/ScriptRunner.h"
+#include "stages/StageCatalogue.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 namespace {
@@ -107,13 +108,24 @@ std::vector<std::string> GameHarness::traceOf(const std::string& prefix) const {
     return lines;
 }
 
-bool GameHarness::traced(const std::string& line) const {
-    return std::find(trace().begin(), trace().end(), line) != trace().end();
+::testing::AssertionResult GameHarness::traced(const std::string& line) const {
+    if (std::find(trace().begin(), trace().end(), line) != trace().end()) return ::testing::AssertionSuccess();
+    const auto space = line.find(' ');
+    long frame = 0;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + std::min(space, line.size()), frame);
+    if (space == std::string::npos || error != std::errc() || end != line.data() + space)
+        return ::testing::AssertionFailure() << "no \"" << line << "\" in the trace";
+    return tracedAt(frame, line.substr(space + 1));
+}
+
+::testing::AssertionResult GameHarness::gameOverAt(long frame, int picture) const {
+    if (auto shown = tracedAt(frame, "store gameovercnt " + std::to_string(picture)); !shown) return shown;
+    return tracedAt(frame, "store cleargameover 2");
 }
 
 ::testing::AssertionResult GameHarness::tracedAt(long frame, const std::string& event) const {
     const std::string line = std::to_string(frame) + " " + event;
-    if (traced(line)) return ::testing::AssertionSuccess();
+    if (std::find(trace().begin(), trace().end(), line) != trace().end()) return ::testing::AssertionSuccess();
     constexpr long kAround = 5;
     auto failure = ::testing::AssertionFailure() << "no \"" << line << "\"; the trace from frame " << frame - kAround
                                                  << " to " << frame + kAround << ":";

@@ -52,10 +52,15 @@ public:
     // Trace lines so far, "frame text", and the lines of one kind of event.
     const std::vector<std::string>& trace() const { return m_platform.trace().lines(); }
     std::vector<std::string> traceOf(const std::string& prefix) const;
-    bool traced(const std::string& line) const;
+    // "FRAME event" was traced; a failure shows the trace lines of the frames
+    // around FRAME.
+    ::testing::AssertionResult traced(const std::string& line) const;
     // "event" was traced in this frame; a failure shows the trace lines of
     // the frames around it.
     ::testing::AssertionResult tracedAt(long frame, const std::string& event) const;
+    // The attempt ended in game over `picture` in this frame: the picture's
+    // number and the outcome are stored together.
+    ::testing::AssertionResult gameOverAt(long frame, int picture) const;
     void clearTrace() { m_platform.trace().clear(); }
 
     // A returning player (story seen, stages up to mystage open, sound on)

@@ -1,5 +1,5 @@
-#include "tools/monkey/Minimiser.h"
 #include "script/ScriptText.h"
+#include "tools/monkey/Minimiser.h"
 #include "tools/monkey/WriteRules.h"
 
 #include <algorithm>

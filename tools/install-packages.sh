@@ -16,7 +16,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth
   dpkg-dev file appstream
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
   # The browser game: the WebAssembly compiler, its JavaScript optimizer's
   # parser, node for the page's server and the browser test, and the
   # browser it is tested in.

@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-packages.sh
+bash tools/check-format.sh
 
 jobs=$(nproc)
 for config in release sanitize; do

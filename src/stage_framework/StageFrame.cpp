@@ -69,7 +69,8 @@ void StageFrame::buildHud() {
 void StageFrame::buildRoom(RoomPlace place) {
     for (const RoomSprites& run : m_layout.room) {
         if (run.place != place) continue;
-        for (const SpriteLayout& row : run.sprites) m_room.push_back(addSprite(*this, row));
+        for (const SpriteLayout& row : run.sprites)
+            m_room.push_back(addSprite(*this, row));
     }
 }
 

@@ -4,7 +4,6 @@
 #include "ui/PressButtons.h"
 #include "ui/SpriteTable.h"
 
-
 namespace {
 
 // The maze trembles for nine frames, then rests while the player takes in
@@ -59,7 +58,9 @@ TouchRect wallRect(const ChaseWall& wall) {
 
 }  // namespace
 
-TouchTargets ChaseStage::touchTargets() { return kTouchTargets; }
+TouchTargets ChaseStage::touchTargets() {
+    return kTouchTargets;
+}
 
 bool ChaseStage::init() {
     m_faceBox = m_layout.faceBox;
@@ -193,6 +194,6 @@ void ChaseStage::stageTouchUp(Point) {
 }
 
 std::vector<Node*> ChaseStage::hudFadeList() const {
-    return {&room(ChaseMoveBar), &room(ChaseFace), hud().stageTitle, hud().stageNumber,
-            hud().menuButton,    hud().menuCover};
+    return {&room(ChaseMoveBar), &room(ChaseFace), hud().stageTitle,
+            hud().stageNumber,   hud().menuButton, hud().menuCover};
 }

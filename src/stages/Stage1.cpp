@@ -85,9 +85,13 @@ constexpr TouchTarget kTouchTargets[] = {
 
 }  // namespace
 
-std::unique_ptr<Stage1> Stage1::createScene() { return buildNode<Stage1>(); }
+std::unique_ptr<Stage1> Stage1::createScene() {
+    return buildNode<Stage1>();
+}
 
-TouchTargets Stage1::touchTargets() { return kTouchTargets; }
+TouchTargets Stage1::touchTargets() {
+    return kTouchTargets;
+}
 
 Stage1::Stage1() : StageFrame(kLayout) {}
 

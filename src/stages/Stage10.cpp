@@ -13,8 +13,12 @@ constexpr SpriteLayout kRoom[] = {
 constexpr RoomSprites kRoomSprites[] = {{RoomPlace::AfterHud, kRoom}};
 
 const ChaseLayout kLayout{
-    .frame =
-        {.number = 10, .titleX = 47, .background = "Intro/mousebackground2.png", .heldItem = false, .menuCoverZ = 110, .room = kRoomSprites},
+    .frame = {.number = 10,
+              .titleX = 47,
+              .background = "Intro/mousebackground2.png",
+              .heldItem = false,
+              .menuCoverZ = 110,
+              .room = kRoomSprites},
     .faceBox = {585, 200, 25, 25},
     .faceMirrored = true,
     .step = 3,

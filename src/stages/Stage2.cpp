@@ -12,8 +12,12 @@ constexpr SpriteLayout kRoom[] = {
 constexpr RoomSprites kRoomSprites[] = {{RoomPlace::AfterHud, kRoom}};
 
 const ChaseLayout kLayout{
-    .frame =
-        {.number = 2, .titleX = 35, .background = "Intro/mousebackground1.png", .heldItem = false, .menuCoverZ = 110, .room = kRoomSprites},
+    .frame = {.number = 2,
+              .titleX = 35,
+              .background = "Intro/mousebackground1.png",
+              .heldItem = false,
+              .menuCoverZ = 110,
+              .room = kRoomSprites},
     .faceBox = {270, 175, 79, 85},
     .faceMirrored = false,
     .step = 2,

@@ -10,9 +10,9 @@
 #include "desktop/TouchOverlay.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "tests/sdl/SdlFixtures.h"
 #include "script/ScriptRunner.h"
 #include "script/ScriptText.h"
+#include "tests/sdl/SdlFixtures.h"
 
 #include <SDL2/SDL.h>
 #include <algorithm>

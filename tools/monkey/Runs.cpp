@@ -1,9 +1,9 @@
 #include "tools/monkey/Runs.h"
 
+#include "script/ScriptText.h"
 #include "tools/monkey/Child.h"
 #include "tools/monkey/Explorer.h"
 #include "tools/monkey/Minimiser.h"
-#include "script/ScriptText.h"
 #include "tools/monkey/Session.h"
 
 #include <sstream>

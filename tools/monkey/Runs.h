@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/monkey/Watch.h"
 #include "script/Script.h"
+#include "tools/monkey/Watch.h"
 
 #include <chrono>
 #include <cstdint>

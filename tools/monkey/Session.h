@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/monkey/Watch.h"
 #include "script/ScriptRunner.h"
+#include "tools/monkey/Watch.h"
 
 #include <filesystem>
 #include <optional>

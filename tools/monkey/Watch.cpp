@@ -185,7 +185,8 @@ bool Watch::everyWayOutTried() const {
     // target is reached by a drag, not by a tap.
     const auto& targets = targetsOf(m_topClass);
     for (std::size_t i = 0; i < targets.size(); ++i)
-        if ((targets[i].use == TouchUse::Press || targets[i].use == TouchUse::Hold) && !m_triedTargets.count(i)) return false;
+        if ((targets[i].use == TouchUse::Press || targets[i].use == TouchUse::Hold) && !m_triedTargets.count(i))
+            return false;
     return true;
 }
 

@@ -2,8 +2,8 @@
 // random touches, and checks after every frame that nothing breaks. On a
 // failure it prints the shortest stash-play script that brings it back.
 
-#include "tools/monkey/Runs.h"
 #include "script/ScriptText.h"
+#include "tools/monkey/Runs.h"
 
 #include <cerrno>
 #include <cstdlib>

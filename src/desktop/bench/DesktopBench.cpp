@@ -93,7 +93,9 @@ BENCHMARK_TEMPLATE(stageAttemptFrame, Stage17, 1100, pipeRouteTap, 320.0f, 600.0
 // A ladder's middle column chosen at the first frame, so its walk down and
 // its ending are timed too; a money bar fills and flashes, touched only on
 // the inventory, which costs nothing.
-bool firstFrameTap(long frame) { return frame == 1; }
+bool firstFrameTap(long frame) {
+    return frame == 1;
+}
 BENCHMARK_TEMPLATE(stageAttemptFrame, Stage4, 1200, firstFrameTap, 320.0f, 75.0f);
 BENCHMARK_TEMPLATE(stageAttemptFrame, Stage14, 1200, firstFrameTap, 320.0f, 75.0f);
 BENCHMARK_TEMPLATE(stageAttemptFrame, Stage6, 1200, firstFrameTap, 320.0f, 75.0f);

@@ -5,9 +5,9 @@
 #include "desktop/DesktopGame.h"
 #include "platform/Sprite.h"
 #include "platform/sqlite/SqliteStore.h"
+#include "script/ScriptRunner.h"
 #include "tests/sdl/SdlFixtures.h"
 #include "tests/sdl/smoke/Player.h"
-#include "script/ScriptRunner.h"
 
 #include <SDL2/SDL.h>
 #include <csignal>

@@ -5,9 +5,9 @@
 #include "desktop/DesktopGame.h"
 #include "platform/DisplayObserver.h"
 #include "platform/sqlite/SqliteStore.h"
+#include "script/ScriptInput.h"
 #include "tests/sdl/SdlFixtures.h"
 #include "tests/sdl/smoke/Player.h"
-#include "script/ScriptInput.h"
 
 #include <SDL2/SDL.h>
 #include <cstdio>

@@ -4,6 +4,7 @@
 // in one sheet.
 
 #include "tools/assetgen/kit/ArtError.h"
+#include "tools/assetgen/kit/Creatures.h"
 #include "tools/assetgen/kit/Puppet.h"
 
 #include <string>
@@ -65,9 +66,41 @@ void drawFaceReview(Canvas& canvas, const ArtCall& call) {
              {canvas.width() * 0.5, canvas.height() * 0.5}, size);
 }
 
+constexpr Named<CatPose> kCatPoses[] = {
+    {"sit", CatPose::Sit},   {"walk", CatPose::Walk}, {"walktoo", CatPose::WalkToo}, {"eat", CatPose::Eat},
+    {"chew", CatPose::Chew}, {"hiss", CatPose::Hiss}, {"pounce", CatPose::Pounce},
+};
+constexpr Named<MousePose> kMousePoses[] = {
+    {"sit", MousePose::Sit}, {"run", MousePose::Run}, {"squeak", MousePose::Squeak}};
+constexpr Named<SnakeMood> kSnakeMoods[] = {
+    {"awake", SnakeMood::Awake}, {"angry", SnakeMood::Angry}, {"asleep", SnakeMood::Asleep}};
+
+// "creature KIND STATE": one animal in one of its states, facing right.
+void drawCreatureReview(Canvas& canvas, const ArtCall& call) {
+    cairo_t* cr = canvas.cr();
+    const std::string& kind = call.arg(0);
+    const double w = canvas.width(), h = canvas.height();
+    const Placement feet{w * 0.5, h * 0.92, h * 0.7};
+    if (kind == "cat")
+        drawCat(cr, pick(kCatPoses, call.arg(1), "cat pose"), Facing::Right, feet);
+    else if (kind == "mouse")
+        drawMouse(cr, pick(kMousePoses, call.arg(1), "mouse pose"), Facing::Right, feet);
+    else if (kind == "mouseface")
+        drawMouseFace(cr, {w * 0.5, h * 0.5}, std::min(w, h));
+    else if (kind == "snake")
+        drawSnake(cr, pick(kSnakeMoods, call.arg(1), "snake mood"), Facing::Right, feet);
+    else if (kind == "bee")
+        drawBee(cr, call.arg(1) == "up", call.has("angry"), Facing::Right, {w * 0.5, h * 0.5, h * 0.8});
+    else if (kind == "spider")
+        drawSpider(cr, {w * 0.5, h * 0.6, h * 0.6});
+    else
+        throw ArtError("unknown creature '" + kind + "'");
+}
+
 constexpr Art kArt[] = {
     {"figure", drawFigureReview},
     {"face", drawFaceReview},
+    {"creature", drawCreatureReview},
 };
 
 }  // namespace

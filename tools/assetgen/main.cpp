@@ -1,17 +1,20 @@
 // Builds the picture and sound pack from the checked-in list:
 //   stash-assetgen LIST OUTPUT_DIR STAMP
 // Writes every listed file below OUTPUT_DIR, then touches STAMP; on any
-// problem it names the line or file and exits 1 without the stamp.
+// problem it names the line or file and exits 1 without the stamp. The
+// sounds are made by the recipes of sounds.txt beside the list.
 //   stash-assetgen --sheet FOLDER FILE.png [--lang en|ko|ja] [--list LIST]
 // draws a contact sheet of one folder for review instead.
 
 #include "tools/assetgen/AssetList.h"
 #include "tools/assetgen/Painter.h"
 #include "tools/assetgen/Png.h"
+#include "tools/assetgen/SoundRecipes.h"
 #include "tools/assetgen/Tone.h"
 #include "tools/assetgen/kit/ArtError.h"
 #include "tools/assetgen/kit/Sheet.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -20,13 +23,14 @@
 
 namespace {
 
-bool writeEntry(const AssetEntry& entry, const std::filesystem::path& output) {
+bool writeEntry(const AssetEntry& entry, const SoundRecipes& sounds, const std::filesystem::path& output) {
     std::filesystem::path path = output / entry.file;
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     if (error) return false;
     if (entry.kind == AssetEntry::Kind::Picture) return writePng(path, paintPicture(entry));
-    return writeMp3(path, synthesize(entry));
+    return writeMp3(path, synthesize(*sounds.find(entry.file)),
+                    entry.kind == AssetEntry::Kind::Tune ? Mp3Use::Music : Mp3Use::Effect);
 }
 
 std::optional<AssetList> readList(const char* path) {
@@ -81,11 +85,28 @@ int main(int argc, char** argv) {
     auto list = readList(argv[1]);
     if (!list) return 1;
 
+    // A list of pictures alone (the app icon's) needs no recipes.
+    bool namesSounds = std::any_of(list->entries.begin(), list->entries.end(),
+                                   [](const AssetEntry& entry) { return entry.kind != AssetEntry::Kind::Picture; });
+    std::string recipesPath = (std::filesystem::path(argv[1]).parent_path() / "sounds.txt").string();
+    std::string problem;
+    auto sounds = namesSounds ? loadSoundRecipes(recipesPath, problem) : SoundRecipes{};
+    if (!sounds) {
+        std::fprintf(stderr, "stash-assetgen: %s\n", problem.c_str());
+        return 1;
+    }
+    for (const std::string& error : sounds->errors)
+        std::fprintf(stderr, "%s:%s\n", recipesPath.c_str(), error.c_str());
+    std::vector<std::string> unmatched = unmatchedRecipes(*list, *sounds);
+    for (const std::string& mismatch : unmatched)
+        std::fprintf(stderr, "%s: %s\n", recipesPath.c_str(), mismatch.c_str());
+    if (!sounds->errors.empty() || !unmatched.empty()) return 1;
+
     std::filesystem::path output(argv[2]);
     int failed = 0;
     for (const AssetEntry& entry : list->entries) {
         try {
-            if (!writeEntry(entry, output)) {
+            if (!writeEntry(entry, *sounds, output)) {
                 std::fprintf(stderr, "stash-assetgen: cannot write %s\n", (output / entry.file).string().c_str());
                 return 1;
             }

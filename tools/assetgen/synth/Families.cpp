@@ -1,0 +1,470 @@
+#include "tools/assetgen/synth/Families.h"
+
+#include "tools/assetgen/synth/Envelope.h"
+#include "tools/assetgen/synth/Filter.h"
+#include "tools/assetgen/synth/Oscillator.h"
+#include "tools/assetgen/synth/Pluck.h"
+#include "tools/assetgen/synth/Scores.h"
+#include "tools/assetgen/synth/Sequencer.h"
+#include "tools/assetgen/synth/Voice.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+
+Shape shapeNamed(const std::string& name) {
+    if (name == "triangle") return Shape::Triangle;
+    if (name == "square") return Shape::Square;
+    if (name == "saw") return Shape::Saw;
+    return Shape::Sine;
+}
+
+// Where the k-th of `count` repeats starts, and how long each lasts, when
+// they fill the sound with `gap` seconds between them.
+struct Repeats {
+    int count;
+    double each;
+    double gap;
+    std::size_t start(int k) const { return samplesIn(k * (each + gap)); }
+};
+
+Repeats repeatsOf(const Recipe& recipe) {
+    int count = std::max(1, static_cast<int>(recipe.number("count", 1)));
+    double gap = recipe.number("gap", 0.0);
+    double each = std::max(0.01, (recipe.seconds - gap * (count - 1)) / count);
+    return {count, each, gap};
+}
+
+// A tap of noise through a resonance, with a little tone under it: keys,
+// buttons, latches, the typing of the ending.
+Wave click(const Recipe& recipe) {
+    Repeats repeats = repeatsOf(recipe);
+    double body = recipe.number("body", 0.5);
+    Wave out;
+    for (int k = 0; k < repeats.count; ++k) {
+        Wave tap = whiteNoise(std::min(repeats.each, 0.03), recipe.seed + k);
+        Biquad resonance;
+        resonance.bandpass(recipe.pitch, recipe.number("q", 4));
+        for (double& sample : tap)
+            sample = resonance.next(sample) * 2.0;
+        strike(tap, 0.0005, 0.005);
+        Wave pip = tone(Shape::Sine, {recipe.pitch, recipe.pitch * 0.8}, repeats.each);
+        strike(pip, 0.001, 0.015);
+        mixInto(tap, pip, 0, body);
+        mixInto(out, tap, repeats.start(k), k == 0 ? 1.0 : 0.8);
+    }
+    return out;
+}
+
+// A tone sliding in pitch: pops, rises and falls of the interface, beeps and
+// buzzers, springs.
+Wave sweep(const Recipe& recipe) {
+    Repeats repeats = repeatsOf(recipe);
+    Shape form = shapeNamed(recipe.word("shape", "sine"));
+    double index = recipe.number("fm", 0), ratio = recipe.number("ratio", 1);
+    double vibrato = recipe.number("vibrato", 0), rate = recipe.number("rate", 6);
+    double decay = recipe.number("decay", 0);
+    Glide glide{recipe.pitch, recipe.pitch * recipe.number("to", 1), recipe.number("curve", 1)};
+    Wave out;
+    for (int k = 0; k < repeats.count; ++k) {
+        Wave part(samplesIn(repeats.each));
+        Oscillator carrier(form), modulator(Shape::Sine);
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            double t = secondsOf(i);
+            double frequency =
+                glide.at(static_cast<double>(i) / part.size()) * std::exp2(vibrato * std::sin(kTwoPi * rate * t) / 12);
+            double push = index > 0 ? index * modulator.next(frequency * ratio) / kTwoPi : 0.0;
+            part[i] = carrier.next(frequency, push);
+        }
+        if (decay > 0) strike(part, 0.003, decay);
+        shape(part, {0.004, 0.0, 1.0, std::min(0.04, repeats.each / 3)});
+        mixInto(out, part, repeats.start(k));
+    }
+    return out;
+}
+
+// Bell-like FM notes one after another: jingles, coins, sparkles, alarms.
+Wave chime(const Recipe& recipe) {
+    std::vector<double> notes = recipe.numbers("notes", {0});
+    double step = recipe.number("step", 0.1), decay = recipe.number("decay", 0.25);
+    double ratio = recipe.number("ratio", 1), index = recipe.number("index", 1.5);
+    Wave out(samplesIn(recipe.seconds));
+    for (std::size_t k = 0; k < notes.size(); ++k) {
+        double at = step * static_cast<double>(k);
+        if (at >= recipe.seconds) break;
+        double frequency = semitonesAbove(recipe.pitch, notes[k]);
+        Wave bell = fm({frequency, frequency}, ratio, index, index * 0.1, recipe.seconds - at);
+        mixInto(bell, tone(Shape::Sine, {frequency * 2, frequency * 2}, recipe.seconds - at), 0, 0.2);
+        strike(bell, 0.002, decay);
+        mixInto(out, bell, samplesIn(at));
+    }
+    return out;
+}
+
+// A sparse crackle: bursts of noise at random moments, `density` a second.
+Wave crackle(double seconds, double density, std::uint32_t seed) {
+    Wave out(samplesIn(seconds));
+    Noise noise(seed), chance(seed + 101);
+    double level = 0;
+    for (double& sample : out) {
+        if (chance.between(0, 1) < density / kSampleRate) level = chance.between(0.4, 1.0);
+        level *= 0.996;
+        sample = noise.next() * level;
+    }
+    return out;
+}
+
+// Noise through a swept band: whooshes, wings, cloth, leaves, hisses.
+Wave whoosh(const Recipe& recipe) {
+    Repeats repeats = repeatsOf(recipe);
+    double to = recipe.number("to", 1), q = recipe.number("q", 1.5);
+    double grain = recipe.number("grain", 0), tremolo = recipe.number("tremolo", 0);
+    double attack = std::clamp(recipe.number("attack", 0.3), 0.01, 0.99);
+    Wave out;
+    for (int k = 0; k < repeats.count; ++k) {
+        Wave part =
+            grain > 0 ? crackle(repeats.each, grain, recipe.seed + k) : whiteNoise(repeats.each, recipe.seed + k);
+        Glide band{recipe.pitch, recipe.pitch * to};
+        Biquad filter;
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            double fraction = static_cast<double>(i) / part.size();
+            if (i % 16 == 0) filter.bandpass(band.at(fraction), q);
+            double swell = fraction < attack ? fraction / attack : std::pow((1 - fraction) / (1 - attack), 1.5);
+            double flutter = tremolo > 0 ? 0.55 + 0.45 * std::sin(kTwoPi * tremolo * secondsOf(i)) : 1.0;
+            part[i] = filter.next(part[i]) * swell * flutter;
+        }
+        mixInto(out, part, repeats.start(k));
+    }
+    return out;
+}
+
+// A blow: a low body falling in pitch, a click of contact, maybe a ring of
+// metal: hits, knocks, steps, hammers, snaps.
+Wave thump(const Recipe& recipe) {
+    Repeats repeats = repeatsOf(recipe);
+    double decay = recipe.number("decay", 0.05), click = recipe.number("click", 0.3);
+    double ring = recipe.number("ring", 0);
+    Wave out;
+    for (int k = 0; k < repeats.count; ++k) {
+        Wave hit = tone(Shape::Sine, {recipe.pitch, recipe.pitch * recipe.number("to", 0.4), 0.3}, repeats.each);
+        strike(hit, 0.001, decay);
+        Wave contact = whiteNoise(std::min(0.03, repeats.each), recipe.seed + k);
+        Biquad band;
+        band.bandpass(recipe.number("snap", 2500), 1.2);
+        for (double& sample : contact)
+            sample = band.next(sample);
+        strike(contact, 0.0005, 0.004);
+        mixInto(hit, contact, 0, click * 2);
+        if (ring > 0) {
+            Wave metal = fm({recipe.pitch * ring, recipe.pitch * ring}, 1.41, 1.2, 0.2, repeats.each);
+            strike(metal, 0.001, decay * 3);
+            mixInto(hit, metal, 0, 0.35);
+        }
+        mixInto(out, hit, repeats.start(k));
+    }
+    return out;
+}
+
+// Something breaking: a burst of noise, shards ringing at random, a low
+// body and a rumble of debris.
+Wave crash(const Recipe& recipe) {
+    double decay = recipe.number("decay", 0.15), body = recipe.number("body", 0.5);
+    double spread = recipe.number("spread", 2), rumble = recipe.number("rumble", 0);
+    int shards = static_cast<int>(recipe.number("shards", 8));
+    Wave out = whiteNoise(recipe.seconds, recipe.seed);
+    Biquad band;
+    band.bandpass(recipe.pitch, 0.8);
+    for (double& sample : out)
+        sample = band.next(sample);
+    strike(out, 0.001, decay);
+    Noise chance(recipe.seed + 7);
+    for (int k = 0; k < shards; ++k) {
+        double at = chance.between(0, 0.6) * chance.between(0, 1) * recipe.seconds;
+        double frequency = recipe.pitch * chance.between(1, 1 + spread);
+        Wave shard = fm({frequency, frequency * 0.98}, 2.76, 1.0, 0.1, std::max(0.01, recipe.seconds - at));
+        strike(shard, 0.0005, chance.between(0.01, recipe.number("q", 0.05)));
+        mixInto(out, shard, samplesIn(at), chance.between(0.2, 0.6));
+    }
+    if (body > 0) {
+        Wave low = tone(Shape::Sine, {110, 40, 0.4}, recipe.seconds);
+        strike(low, 0.002, 0.08 + decay / 2);
+        mixInto(out, low, 0, body * 1.5);
+    }
+    if (rumble > 0) {
+        Wave debris = whiteNoise(recipe.seconds, recipe.seed + 3);
+        lowpass(debris, 300);
+        lowpass(debris, 300);
+        strike(debris, 0.02, recipe.seconds / 3);
+        mixInto(out, debris, 0, rumble * 4);
+    }
+    return out;
+}
+
+// Low noise dragged and shaken: furniture moving, rattles, rolling stone,
+// motors (with a hum).
+Wave rumble(const Recipe& recipe) {
+    Wave out = whiteNoise(recipe.seconds, recipe.seed);
+    double wobble = recipe.number("wobble", 8), grit = recipe.number("grit", 0.5), hum = recipe.number("hum", 0);
+    Glide cutoff{recipe.pitch, recipe.pitch * recipe.number("to", 1)};
+    Biquad filter;
+    Noise friction(recipe.seed + 5);
+    double stick = 1.0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        double fraction = static_cast<double>(i) / out.size();
+        if (i % 16 == 0) filter.lowpass(cutoff.at(fraction), 2.0);
+        if (i % samplesIn(0.03) == 0) stick = 1.0 - grit * friction.between(0, 1);
+        double shake = 0.65 + 0.35 * std::sin(kTwoPi * wobble * secondsOf(i));
+        out[i] = filter.next(out[i]) * shake * stick;
+    }
+    if (hum > 0) {
+        Wave motor = tone(Shape::Saw, {hum, hum * recipe.number("to", 1)}, recipe.seconds);
+        lowpass(motor, hum * 6);
+        mixInto(out, motor, 0, 0.35);
+    }
+    shape(out, {recipe.number("attack", 0.05), 0.0, 1.0, std::min(0.12, recipe.seconds / 3)});
+    return out;
+}
+
+// A buzzing saw through a resonance, its pitch wandering: insects, clippers.
+Wave buzz(const Recipe& recipe) {
+    Wave out(samplesIn(recipe.seconds));
+    double wander = recipe.number("wander", 0.03), am = recipe.number("am", 0);
+    Oscillator wing(shapeNamed(recipe.word("shape", "saw"))), drift(Shape::Sine), drift2(Shape::Sine, 0.4),
+        beat(Shape::Sine);
+    Biquad resonance;
+    resonance.bandpass(recipe.number("bright", 1500), recipe.number("q", 2));
+    for (double& sample : out) {
+        double bend = 1.0 + wander * (drift.next(1.3) + 0.6 * drift2.next(3.1));
+        double pulse = am > 0 ? 0.6 + 0.4 * beat.next(am) : 1.0;
+        sample = resonance.next(wing.next(recipe.pitch * bend)) * pulse;
+    }
+    shape(out, {recipe.number("attack", 0.04), 0.0, 1.0, std::min(0.1, recipe.seconds / 3)});
+    return out;
+}
+
+// Slip-stick friction: a train of ticks at a gliding, unsteady rate through
+// the resonance of a wooden door or a heavy hinge.
+Wave creak(const Recipe& recipe) {
+    Wave out(samplesIn(recipe.seconds));
+    Glide rate{recipe.pitch, recipe.pitch * recipe.number("to", 1)};
+    double jitter = recipe.number("jitter", 0.3), body = recipe.number("body", 1200);
+    Noise unsteady(recipe.seed);
+    std::array<Biquad, 2> wood;
+    wood[0].bandpass(body, 12);
+    wood[1].bandpass(body * 2.3, 14);
+    double untilTick = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        double fraction = static_cast<double>(i) / out.size();
+        double tick = 0;
+        if (--untilTick <= 0) {
+            tick = 1.0;
+            untilTick = kSampleRate / rate.at(fraction) * (1.0 + jitter * unsteady.next());
+        }
+        out[i] = wood[0].next(tick) + 0.6 * wood[1].next(tick);
+    }
+    shape(out, {0.06, 0.0, 1.0, std::min(0.15, recipe.seconds / 3)});
+    return out;
+}
+
+Wave voice(const Recipe& recipe) {
+    VoiceLine line;
+    line.pitch = recipe.pitch;
+    line.seconds = recipe.seconds;
+    line.contour = recipe.numbers("contour", {1.0});
+    line.vowels = recipe.word("vowels", "a");
+    line.size = recipe.number("size", 1);
+    line.breath = recipe.number("breath", 0.1);
+    line.rough = recipe.number("rough", 0);
+    line.syllables = static_cast<int>(recipe.number("syllables", 1));
+    line.seed = recipe.seed;
+    Wave out = speak(line);
+    shape(out, {recipe.number("attack", 0.03), 0.0, 1.0, recipe.number("release", 0.08)});
+    return out;
+}
+
+// Quick high chirps that rise and fall back: a mouse.
+Wave squeak(const Recipe& recipe) {
+    Repeats repeats = repeatsOf(recipe);
+    double to = recipe.number("to", 1.5);
+    Wave out;
+    for (int k = 0; k < repeats.count; ++k) {
+        Wave chirp(samplesIn(repeats.each));
+        Oscillator squeal(Shape::Sine);
+        for (std::size_t i = 0; i < chirp.size(); ++i) {
+            double arch = std::sin(std::numbers::pi * static_cast<double>(i) / chirp.size());
+            chirp[i] = squeal.next(recipe.pitch * (1 + (to - 1) * arch) * (1 + 0.01 * k));
+        }
+        shape(chirp, {0.006, 0.0, 1.0, repeats.each / 3});
+        mixInto(out, chirp, repeats.start(k));
+    }
+    return out;
+}
+
+Wave piano(const Recipe& recipe) {
+    return pianoNote(
+        {recipe.pitch, recipe.seconds, recipe.number("ringing", 1.5), recipe.number("bright", 0.5), recipe.seed});
+}
+
+// Bubbles and wet noise: pouring water, a squelch, a gulp, chewing.
+Wave bubbles(const Recipe& recipe) {
+    Wave out = whiteNoise(recipe.seconds, recipe.seed);
+    lowpass(out, recipe.pitch * 3);
+    shape(out, {0.02, 0.0, 1.0, recipe.seconds / 3});
+    for (double& sample : out)
+        sample *= recipe.number("noise", 0.3);
+    Noise chance(recipe.seed + 9);
+    int count = static_cast<int>(recipe.number("count", 20) * recipe.seconds);
+    double to = recipe.number("to", 2);
+    for (int k = 0; k < count; ++k) {
+        double at = chance.between(0, 0.85) * recipe.seconds;
+        double frequency = recipe.pitch * chance.between(1, 2.5);
+        double length = chance.between(0.02, 0.06);
+        Wave bubble = tone(Shape::Sine, {frequency, frequency * to, 0.7}, length);
+        strike(bubble, 0.002, length / 3);
+        mixInto(out, bubble, samplesIn(at), chance.between(0.3, 0.8));
+    }
+    out.resize(samplesIn(recipe.seconds));
+    return out;
+}
+
+Wave tune(const Recipe& recipe) {
+    const Score* score = findScore(recipe.word("score", ""));
+    return score ? perform(*score) : Wave{};
+}
+
+const std::vector<Family>& families() {
+    using K = SettingKind;
+    static const std::vector<Family> kFamilies{
+        {"click", true, click, {{"body", K::Number}, {"q", K::Number}, {"count", K::Number}, {"gap", K::Number}}},
+        {"sweep",
+         true,
+         sweep,
+         {{"to", K::Number},
+          {"curve", K::Number},
+          {"shape", K::Shape},
+          {"fm", K::Number},
+          {"ratio", K::Number},
+          {"vibrato", K::Number},
+          {"rate", K::Number},
+          {"decay", K::Number},
+          {"count", K::Number},
+          {"gap", K::Number}}},
+        {"chime",
+         true,
+         chime,
+         {{"notes", K::Numbers},
+          {"step", K::Number},
+          {"decay", K::Number},
+          {"ratio", K::Number},
+          {"index", K::Number}}},
+        {"whoosh",
+         true,
+         whoosh,
+         {{"to", K::Number},
+          {"q", K::Number},
+          {"grain", K::Number},
+          {"tremolo", K::Number},
+          {"attack", K::Number},
+          {"count", K::Number},
+          {"gap", K::Number}}},
+        {"thump",
+         true,
+         thump,
+         {{"to", K::Number},
+          {"decay", K::Number},
+          {"click", K::Number},
+          {"snap", K::Number},
+          {"ring", K::Number},
+          {"count", K::Number},
+          {"gap", K::Number}}},
+        {"crash",
+         true,
+         crash,
+         {{"decay", K::Number},
+          {"body", K::Number},
+          {"shards", K::Number},
+          {"spread", K::Number},
+          {"q", K::Number},
+          {"rumble", K::Number}}},
+        {"rumble",
+         true,
+         rumble,
+         {{"to", K::Number}, {"wobble", K::Number}, {"grit", K::Number}, {"hum", K::Number}, {"attack", K::Number}}},
+        {"buzz",
+         true,
+         buzz,
+         {{"wander", K::Number},
+          {"am", K::Number},
+          {"bright", K::Number},
+          {"q", K::Number},
+          {"shape", K::Shape},
+          {"attack", K::Number}}},
+        {"creak", true, creak, {{"to", K::Number}, {"jitter", K::Number}, {"body", K::Number}}},
+        {"voice",
+         true,
+         voice,
+         {{"contour", K::Numbers},
+          {"vowels", K::Vowels},
+          {"size", K::Number},
+          {"breath", K::Number},
+          {"rough", K::Number},
+          {"syllables", K::Number},
+          {"attack", K::Number},
+          {"release", K::Number}}},
+        {"squeak", true, squeak, {{"to", K::Number}, {"count", K::Number}, {"gap", K::Number}}},
+        {"piano", true, piano, {{"ringing", K::Number}, {"bright", K::Number}}},
+        {"bubbles", true, bubbles, {{"count", K::Number}, {"noise", K::Number}, {"to", K::Number}}},
+        {"tune", false, tune, {{"score", K::Score}}},
+    };
+    return kFamilies;
+}
+
+}  // namespace
+
+const Family* findFamily(const std::string& name) {
+    for (const Family& family : families())
+        if (name == family.name) return &family;
+    return nullptr;
+}
+
+std::string checkSetting(SettingKind kind, const std::string& value) {
+    double number = 0;
+    std::vector<double> numbers;
+    switch (kind) {
+    case SettingKind::Number:
+        return readNumber(value, number) ? "" : "'" + value + "' is not a number";
+    case SettingKind::Numbers:
+        return readNumbers(value, numbers) ? "" : "'" + value + "' is not a list of numbers";
+    case SettingKind::Vowels:
+        return !value.empty() && std::all_of(value.begin(), value.end(), isVowel)
+                   ? ""
+                   : "'" + value + "' is not a row of the vowels a e i o u";
+    case SettingKind::Shape:
+        return value == "sine" || value == "triangle" || value == "square" || value == "saw"
+                   ? ""
+                   : "'" + value + "' is not sine, triangle, square or saw";
+    case SettingKind::Score: {
+        const Score* score = findScore(value);
+        return score ? checkScore(*score) : "'" + value + "' is no score";
+    }
+    }
+    return "";
+}
+
+bool loops(const Recipe& recipe) {
+    const Score* score = recipe.family == "tune" ? findScore(recipe.word("score", "")) : nullptr;
+    return score && score->loops;
+}
+
+Wave render(const Recipe& recipe) {
+    const Family* family = findFamily(recipe.family);
+    if (!family) return {};
+    Wave wave = family->make(recipe);
+    if (family->timed) wave.resize(samplesIn(recipe.seconds), 0.0);
+    return wave;
+}

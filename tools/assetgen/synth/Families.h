@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tools/assetgen/synth/Recipe.h"
+#include "tools/assetgen/synth/Wave.h"
+
+#include <string>
+#include <vector>
+
+// What a family's setting holds.
+enum class SettingKind { Number, Numbers, Vowels, Shape, Score };
+
+struct Setting {
+    const char* name;
+    SettingKind kind;
+};
+
+// A kind of sound the synthesizer makes; each recipe names one.
+struct Family {
+    const char* name;
+    bool timed;  // false: the length comes from the family (a tune's score), not the recipe
+    Wave (*make)(const Recipe& recipe);
+    std::vector<Setting> settings;
+};
+
+const Family* findFamily(const std::string& name);
+// What is wrong with one setting's value for its kind, or an empty string.
+std::string checkSetting(SettingKind kind, const std::string& value);
+// Whether the recipe's sound is played looped (a tune whose score loops).
+bool loops(const Recipe& recipe);
+// The recipe's sound before it is levelled: its family's making.
+Wave render(const Recipe& recipe);

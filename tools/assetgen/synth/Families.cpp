@@ -187,7 +187,7 @@ Wave crash(const Recipe& recipe) {
         double at = chance.between(0, 0.6) * chance.between(0, 1) * recipe.seconds;
         double frequency = recipe.pitch * chance.between(1, 1 + spread);
         Wave shard = fm({frequency, frequency * 0.98}, 2.76, 1.0, 0.1, std::max(0.01, recipe.seconds - at));
-        strike(shard, 0.0005, chance.between(0.01, recipe.number("q", 0.05)));
+        strike(shard, 0.0005, chance.between(0.01, recipe.number("linger", 0.05)));
         mixInto(out, shard, samplesIn(at), chance.between(0.2, 0.6));
     }
     if (body > 0) {
@@ -389,7 +389,7 @@ const std::vector<Family>& families() {
           {"body", K::Number},
           {"shards", K::Number},
           {"spread", K::Number},
-          {"q", K::Number},
+          {"linger", K::Number},
           {"rumble", K::Number}}},
         {"rumble",
          true,

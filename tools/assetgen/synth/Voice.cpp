@@ -79,7 +79,7 @@ Wave speak(const VoiceLine& line) {
             voiced += kFormantGain[f] * tract[f].next(source);
         double syllable = 1.0;
         if (line.syllables > 1)
-            syllable = 0.25 + 0.75 * std::pow(std::sin(std::numbers::pi * fraction * line.syllables), 2.0);
+            syllable = 0.1 + 0.9 * std::pow(std::sin(std::numbers::pi * fraction * line.syllables), 2.0);
         out[i] = voiced * syllable;
     }
     return out;

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -139,6 +140,31 @@ TEST_F(SdlAudioTest, MissingFileIsSilentWithOneWarning) {
     const std::string warnings = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(countLines(warnings, "nothere.mp3"), 1) << warnings;
     EXPECT_EQ(countLines(warnings, "nomusic.mp3"), 1) << warnings;
+}
+
+// The pack's title tune comes back to its start without a gap: its info tag
+// tells the decoder how much the encoder put before and after it, and the
+// decoder drops that, so what plays is exactly the loop, ending where it began.
+TEST_F(SdlAudioTest, ThePacksTitleTuneDecodesToExactlyItsLoop) {
+    constexpr int kPackRate = 22050;
+    constexpr double kLoopSeconds = 16.0;  // eight bars of the title tune at 120 beats a minute
+    // Decoded at the pack's own rate and in mono, so what comes out is the
+    // decoder's alone, not blurred by the mixer's resampling.
+    ASSERT_EQ(Mix_OpenAudio(kPackRate, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+    Mix_Chunk* tune = Mix_LoadWAV(STASH_ASSET_DIR "/Sound/backmainandroid.mp3");
+    ASSERT_TRUE(tune) << Mix_GetError();
+    const auto* samples = reinterpret_cast<const std::int16_t*>(tune->abuf);
+    const std::size_t count = tune->alen / sizeof(std::int16_t);
+    EXPECT_EQ(count, std::size_t(kLoopSeconds * kPackRate));
+    ASSERT_GT(count, std::size_t(kPackRate));
+    int largestStep = 0;
+    for (std::size_t i = 1; i < kPackRate / 10; ++i) {
+        largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+        largestStep = std::max(largestStep, std::abs(samples[count - i] - samples[count - i - 1]));
+    }
+    EXPECT_LE(std::abs(samples[0] - samples[count - 1]), largestStep);
+    Mix_FreeChunk(tune);
+    Mix_CloseAudio();
 }
 
 TEST(SdlAudioWithoutDeviceTest, GameRunsSilentlyAfterOneWarning) {

@@ -165,6 +165,7 @@ Wave thump(const Recipe& recipe) {
             strike(metal, 0.001, decay * 3);
             mixInto(hit, metal, 0, 0.35);
         }
+        shape(hit, {0.001, 0.0, 1.0, std::min(0.02, repeats.each / 4)});  // a blow cut short by the next one
         mixInto(out, hit, repeats.start(k));
     }
     return out;
@@ -326,6 +327,7 @@ Wave bubbles(const Recipe& recipe) {
         double length = chance.between(0.02, 0.06);
         Wave bubble = tone(Shape::Sine, {frequency, frequency * to, 0.7}, length);
         strike(bubble, 0.002, length / 3);
+        shape(bubble, {0.002, 0.0, 1.0, length / 4});
         mixInto(out, bubble, samplesIn(at), chance.between(0.3, 0.8));
     }
     out.resize(samplesIn(recipe.seconds));

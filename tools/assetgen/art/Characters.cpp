@@ -1,13 +1,17 @@
-// The people and creatures of the game drawn on their own: the review
+// The people and creatures of the game: the story's and the how-to-play
+// popup's figures (art/Story.cpp, art/HowToPlayFigures.cpp), and the review
 // drawings of tools/assetgen/review.txt (every figure in its poses, every
 // face, every creature state) so a change to the puppet can be looked at
 // in one sheet.
+
+#include "tools/assetgen/art/Characters.h"
 
 #include "tools/assetgen/kit/ArtError.h"
 #include "tools/assetgen/kit/Creatures.h"
 #include "tools/assetgen/kit/Puppet.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,5 +110,11 @@ constexpr Art kArt[] = {
 }  // namespace
 
 std::span<const Art> characterArt() {
-    return kArt;
+    static const std::vector<Art> all = [] {
+        std::vector<Art> art(std::begin(kArt), std::end(kArt));
+        for (std::span<const Art> part : {storyArt(), howToPlayArt()})
+            art.insert(art.end(), part.begin(), part.end());
+        return art;
+    }();
+    return all;
 }

@@ -511,6 +511,25 @@ FigureJoints drawFigure(cairo_t* cr, Who who, const Pose& pose, Placement at) {
     return joints;
 }
 
+void holdCoin(cairo_t* cr, const Hand& hand) {
+    const double r = hand.figureHeight * 0.055, weight = outlineFor(r * 3) * 0.7;
+    // held at the fingertips, a little beyond the hand along the forearm
+    const double a = hand.angle * M_PI / 180;
+    const double x = hand.at.x + std::sin(a) * r * 0.9, y = hand.at.y + std::cos(a) * r * 0.9;
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    fillShape(cr, palette::kGold, weight);
+    cairo_arc(cr, x, y, r * 0.68, 0, 2 * M_PI);
+    setColour(cr, palette::kGoldDark);
+    cairo_set_line_width(cr, weight * 0.7);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x - r * 0.45, y - r * 0.25);
+    cairo_curve_to(cr, x - r * 0.35, y - r * 0.55, x - r * 0.1, y - r * 0.6, x + r * 0.05, y - r * 0.62);
+    setColour(cr, palette::kWhite, 0.8);
+    cairo_set_line_width(cr, r * 0.16);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
 void drawFace(cairo_t* cr, Who who, Face face, Point2 centre, double size) {
     // the head with its hair and bun spans about 2.4 radii
     const double r = size / 2.45;

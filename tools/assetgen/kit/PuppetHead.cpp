@@ -568,7 +568,7 @@ void drawMarks(cairo_t* cr, Mark marks, Point2 c, double r, double towards) {
         cairo_stroke(cr);
     }
     if (marks & Exclaim) {
-        const double x = c.x + towards * r * 0.2, top = c.y - r * 2.3;
+        const double x = c.x + towards * r * 1.25, top = c.y - r * 1.95;
         cairo_move_to(cr, x - r * 0.14, top);
         cairo_line_to(cr, x + r * 0.14, top);
         cairo_line_to(cr, x + r * 0.06, top + r * 0.65);
@@ -578,7 +578,7 @@ void drawMarks(cairo_t* cr, Mark marks, Point2 c, double r, double towards) {
         fillFlat(cr, palette::kDanger, line * 0.6);
     }
     if (marks & Question) {
-        const double x = c.x + towards * r * 0.3, top = c.y - r * 2.2;
+        const double x = c.x + towards * r * 1.25, top = c.y - r * 1.95;
         cairo_arc(cr, x, top + r * 0.22, r * 0.22, M_PI * 1.1, M_PI * 2.3);
         cairo_line_to(cr, x, top + r * 0.62);
         strokeInk(cr, line * 1.2);
@@ -611,6 +611,17 @@ void drawMarks(cairo_t* cr, Mark marks, Point2 c, double r, double towards) {
             cairo_line_to(cr, x + s, y + s);
         }
         strokeInk(cr, line);
+    }
+    if (marks & Hearts) {
+        for (int i = 0; i < 2; ++i) {
+            const double s = r * (0.32 - 0.08 * i);
+            const double x = c.x + towards * r * (1.2 + 0.45 * i), y = c.y - r * (1.0 + 0.6 * i);
+            cairo_move_to(cr, x, y + s * 0.9);
+            cairo_curve_to(cr, x - s * 1.3, y, x - s * 0.6, y - s * 0.9, x, y - s * 0.3);
+            cairo_curve_to(cr, x + s * 0.6, y - s * 0.9, x + s * 1.3, y, x, y + s * 0.9);
+            cairo_close_path(cr);
+            fillFlat(cr, hex(0xf0607a), line * 0.6);
+        }
     }
     if (marks & Shock) {
         for (int i = 0; i < 5; ++i) {

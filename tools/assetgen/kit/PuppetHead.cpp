@@ -504,7 +504,12 @@ void drawHead(cairo_t* cr, const HeadLook& head, double r, double weight) {
         return;
     }
     if (head.costume == Costume::Mantle) {
-        // the hood's rim framing the face
+        // the figure's own fringe under the hood, then the hood's rim framing the face
+        cairo_save(cr);
+        cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+        cairo_clip(cr);
+        drawOwnHair(cr, head, outfit, r, weight);
+        cairo_restore(cr);
         cairo_new_sub_path(cr);
         cairo_arc(cr, head.side ? -0.1 * r : 0, -0.05 * r, r * 1.3, M_PI * 0.78, M_PI * 2.22);
         cairo_arc_negative(cr, head.side ? 0.05 * r : 0, 0.05 * r, r * 1.02, M_PI * 2.2, M_PI * 0.8);

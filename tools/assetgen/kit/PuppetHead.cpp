@@ -473,13 +473,12 @@ void drawBeeHat(cairo_t* cr, double r, double weight, double pixel) {
 void drawHead(cairo_t* cr, const HeadLook& head, double r, double weight) {
     const Outfit outfit = outfitOf(head.who, head.costume);
     drawBackOfHead(cr, head, outfit, r, weight);
-    // ears
-    for (double side : {-1.0, 1.0}) {
-        if (head.side && side > 0) continue;
-        const double x = head.side ? -0.15 * r : side * 0.97 * r;
-        ellipse(cr, x, 0.1 * r, r * 0.17, r * 0.22);
-        fillFlat(cr, outfit.skin, weight);
-    }
+    // ears at the sides, behind the head; turned, the one ear shows on the cheek's far side
+    if (!head.side)
+        for (double side : {-1.0, 1.0}) {
+            ellipse(cr, side * 0.97 * r, 0.1 * r, r * 0.17, r * 0.22);
+            fillFlat(cr, outfit.skin, weight);
+        }
     if (head.who == Who::Wife) {
         cairo_save(cr);
         cairo_scale(cr, 0.94, 1);
@@ -489,11 +488,21 @@ void drawHead(cairo_t* cr, const HeadLook& head, double r, double weight) {
         cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
     }
     fillShape(cr, outfit.skin, weight);
+    const double earX = -0.3 * r;
+    if (head.side && head.costume != Costume::Mantle) {
+        ellipse(cr, earX, 0.12 * r, r * 0.14, r * 0.19);
+        fillFlat(cr, outfit.skin, weight * 0.8);
+        cairo_arc(cr, earX + r * 0.02, 0.12 * r, r * 0.07, M_PI * 0.6, M_PI * 1.5);
+        setColour(cr, palette::kInk);
+        cairo_set_line_width(cr, weight * 0.6);
+        cairo_stroke(cr);
+    }
     if (head.who == Who::Wife && head.hair == Hair::Own && head.costume != Costume::Mantle) {
-        // small gold earrings under the hair
+        // small gold earrings under the ears
         for (double side : {-1.0, 1.0}) {
             if (head.side && side > 0) continue;
-            disc(cr, head.side ? -0.15 * r : side * 0.9 * r, 0.42 * r, std::max(r * 0.08, 0.8 * head.pixel));
+            disc(cr, head.side ? earX : side * 0.9 * r, head.side ? 0.36 * r : 0.42 * r,
+                 std::max(r * 0.08, 0.8 * head.pixel));
             fillFlat(cr, palette::kGold, weight * 0.5);
         }
     }

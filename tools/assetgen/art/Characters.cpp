@@ -84,7 +84,7 @@ void drawCreatureReview(Canvas& canvas, const ArtCall& call) {
     cairo_t* cr = canvas.cr();
     const std::string& kind = call.arg(0);
     const double w = canvas.width(), h = canvas.height();
-    const Placement feet{w * 0.5, h * 0.92, h * 0.7};
+    const Placement feet{w * 0.5, h * 0.95, h * 0.85};
     if (kind == "cat")
         drawCat(cr, pick(kCatPoses, call.arg(1), "cat pose"), Facing::Right, feet);
     else if (kind == "mouse")

@@ -203,6 +203,15 @@ void drawArm(cairo_t* cr, const Figure& figure, const LimbPoints& arm, bool far,
     }
     drawLimb(cr, arm, build.armWidth, figure.weight, skin, sleeve, coverTo);
     const Rgb hands = darker(outfit.hands, shade);
+    // the thumb peeping out on the hand's front (for a figure facing the viewer: its inner) side
+    const double dx = arm.end.x - arm.joint.x, dy = arm.end.y - arm.joint.y,
+                 length = std::max(std::hypot(dx, dy), 1e-6);
+    const double inward = figure.front && !far ? -1 : 1;
+    const double tx = dy / length * inward, ty = -dx / length * inward;
+    ellipsePath(cr, arm.end.x + tx * build.handR * 0.85 - dx / length * build.handR * 0.2,
+                arm.end.y + ty * build.handR * 0.85 - dy / length * build.handR * 0.2, build.handR * 0.42,
+                build.handR * 0.42);
+    fillFlat(cr, hands, figure.weight);
     cairo_arc(cr, arm.end.x, arm.end.y, build.handR, 0, 2 * M_PI);
     fillShape(cr, hands, figure.weight);
     hand = handFor(cr, figure, arm, height);

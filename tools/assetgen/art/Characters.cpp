@@ -53,7 +53,7 @@ T pick(const Named<T> (&table)[N], const std::string& word, std::string_view wha
     throw ArtError("unknown " + std::string(what) + " '" + word + "'");
 }
 
-// "figure WHO FACING FACE POSE": one figure standing in the picture.
+// "reviewfigure WHO FACING FACE POSE": one figure standing in the picture.
 void drawFigureReview(Canvas& canvas, const ArtCall& call) {
     Pose pose = pick(kPoses, call.arg(3), "pose");
     pose.facing = pick(kFacings, call.arg(1), "facing");
@@ -63,7 +63,7 @@ void drawFigureReview(Canvas& canvas, const ArtCall& call) {
     drawFigure(canvas.cr(), who, pose, {canvas.width() * 0.5, canvas.height() * 0.96, height});
 }
 
-// "face WHO FACE": the face alone, filling the picture.
+// "reviewface WHO FACE": the face alone, filling the picture.
 void drawFaceReview(Canvas& canvas, const ArtCall& call) {
     const double size = std::min(canvas.width(), canvas.height());
     drawFace(canvas.cr(), pick(kWho, call.arg(0), "figure"), pick(kFaces, call.arg(1), "face"),
@@ -79,7 +79,7 @@ constexpr Named<MousePose> kMousePoses[] = {
 constexpr Named<SnakeMood> kSnakeMoods[] = {
     {"awake", SnakeMood::Awake}, {"angry", SnakeMood::Angry}, {"asleep", SnakeMood::Asleep}};
 
-// "creature KIND STATE": one animal in one of its states, facing right.
+// "reviewanimal KIND STATE": one animal in one of its states, facing right.
 void drawCreatureReview(Canvas& canvas, const ArtCall& call) {
     cairo_t* cr = canvas.cr();
     const std::string& kind = call.arg(0);
@@ -102,9 +102,9 @@ void drawCreatureReview(Canvas& canvas, const ArtCall& call) {
 }
 
 constexpr Art kArt[] = {
-    {"figure", drawFigureReview},
-    {"face", drawFaceReview},
-    {"creature", drawCreatureReview},
+    {"reviewfigure", drawFigureReview},
+    {"reviewface", drawFaceReview},
+    {"reviewanimal", drawCreatureReview},
 };
 
 }  // namespace

@@ -44,6 +44,14 @@ constexpr Named<Pose> kPoses[] = {
     {"mantle", {.nearLeg = {10, 0}, .farLeg = {-10, 0}, .costume = Costume::Mantle}},
     {"beesuit", {.nearArm = {30, 20}, .farArm = {20, 20}, .costume = Costume::BeeSuit}},
     {"stretch", {.nearArm = {90, 0}, .farArm = {20, 10}, .armStretch = 4}},
+    {"sneak",
+     {.lean = 10,
+      .nearArm = {40, 60},
+      .farArm = {-30, 40},
+      .nearLeg = {30, -30},
+      .farLeg = {-20, -30},
+      .lookBack = true,
+      .marks = Sweat}},
 };
 
 template <typename T, std::size_t N>

@@ -503,6 +503,8 @@ FigureJoints drawFigure(cairo_t* cr, Who who, const Pose& pose, Placement at) {
     cairo_translate(cr, 0, build.neckY);
     cairo_rotate(cr, radians(pose.headTilt));
     cairo_translate(cr, 0, build.headY - build.neckY);
+    const bool lookingBack = pose.lookBack && !figure.front;
+    if (lookingBack) cairo_scale(cr, -1, 1);
     drawHead(cr, {who, pose.face, pose.hair, pose.costume, !figure.front, 1 / at.height}, build.headR, figure.weight);
     joints.head = toCaller(cr, figure, {0, 0});
     const Point2 headEdge = toCaller(cr, figure, {0, -build.headR});
@@ -516,7 +518,7 @@ FigureJoints drawFigure(cairo_t* cr, Who who, const Pose& pose, Placement at) {
         joints.farHand = handFor(cr, figure, farArm, at.height);
     }
     cairo_restore(cr);
-    drawMarks(cr, pose.marks, joints.head, joints.headRadius, mirror);
+    drawMarks(cr, pose.marks, joints.head, joints.headRadius, lookingBack ? -mirror : mirror);
     return joints;
 }
 

@@ -131,6 +131,7 @@ struct Pose {
     double squash = 1.0;    // below 1: pressed flat (the stone), above: stretched tall
     double armStretch = 1;  // above 1: the near arm's forearm stretched like rubber
     double lift = 0;        // the body raised off its feet point, in heights (a jump, floating)
+    bool lookBack = false;  // turned to the side, the head looks back over the shoulder
     Costume costume = Costume::Own;
     Hair hair = Hair::Own;
     Mark marks = NoMark;

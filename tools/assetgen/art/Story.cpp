@@ -266,11 +266,11 @@ void drawStoryDoor(Canvas& canvas, const ArtCall& call) {
                    {.facing = Facing::Front,
                     .face = Face::Happy,
                     .nearArm = {150, 20},
-                    .farArm = {20, 10},
+                    .farArm = {4, 0},
                     .nearLeg = {4, 0},
                     .farLeg = {4, 0},
                     .farHeld = holdBriefcase},
-                   {left + (edge - left) * 0.5, bottom - h * 0.015, h * 0.68});
+                   {left + (edge - left) * 0.56, bottom - h * 0.015, h * 0.68});
     cairo_move_to(cr, edge, top - h * 0.01);
     cairo_line_to(cr, right, top);
     cairo_line_to(cr, right, bottom);

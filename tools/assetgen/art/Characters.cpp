@@ -1,13 +1,17 @@
-// The people and creatures of the game drawn on their own: the review
+// The people and creatures of the game: the story's and the how-to-play
+// popup's figures (art/Story.cpp, art/HowToPlayFigures.cpp), and the review
 // drawings of tools/assetgen/review.txt (every figure in its poses, every
 // face, every creature state) so a change to the puppet can be looked at
 // in one sheet.
+
+#include "tools/assetgen/art/Characters.h"
 
 #include "tools/assetgen/kit/ArtError.h"
 #include "tools/assetgen/kit/Creatures.h"
 #include "tools/assetgen/kit/Puppet.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +44,14 @@ constexpr Named<Pose> kPoses[] = {
     {"mantle", {.nearLeg = {10, 0}, .farLeg = {-10, 0}, .costume = Costume::Mantle}},
     {"beesuit", {.nearArm = {30, 20}, .farArm = {20, 20}, .costume = Costume::BeeSuit}},
     {"stretch", {.nearArm = {90, 0}, .farArm = {20, 10}, .armStretch = 4}},
+    {"sneak",
+     {.lean = 10,
+      .nearArm = {40, 60},
+      .farArm = {-30, 40},
+      .nearLeg = {30, -30},
+      .farLeg = {-20, -30},
+      .lookBack = true,
+      .marks = Sweat}},
 };
 
 template <typename T, std::size_t N>
@@ -49,7 +61,7 @@ T pick(const Named<T> (&table)[N], const std::string& word, std::string_view wha
     throw ArtError("unknown " + std::string(what) + " '" + word + "'");
 }
 
-// "figure WHO FACING FACE POSE": one figure standing in the picture.
+// "reviewfigure WHO FACING FACE POSE": one figure standing in the picture.
 void drawFigureReview(Canvas& canvas, const ArtCall& call) {
     Pose pose = pick(kPoses, call.arg(3), "pose");
     pose.facing = pick(kFacings, call.arg(1), "facing");
@@ -59,7 +71,7 @@ void drawFigureReview(Canvas& canvas, const ArtCall& call) {
     drawFigure(canvas.cr(), who, pose, {canvas.width() * 0.5, canvas.height() * 0.96, height});
 }
 
-// "face WHO FACE": the face alone, filling the picture.
+// "reviewface WHO FACE": the face alone, filling the picture.
 void drawFaceReview(Canvas& canvas, const ArtCall& call) {
     const double size = std::min(canvas.width(), canvas.height());
     drawFace(canvas.cr(), pick(kWho, call.arg(0), "figure"), pick(kFaces, call.arg(1), "face"),
@@ -75,12 +87,12 @@ constexpr Named<MousePose> kMousePoses[] = {
 constexpr Named<SnakeMood> kSnakeMoods[] = {
     {"awake", SnakeMood::Awake}, {"angry", SnakeMood::Angry}, {"asleep", SnakeMood::Asleep}};
 
-// "creature KIND STATE": one animal in one of its states, facing right.
+// "reviewanimal KIND STATE": one animal in one of its states, facing right.
 void drawCreatureReview(Canvas& canvas, const ArtCall& call) {
     cairo_t* cr = canvas.cr();
     const std::string& kind = call.arg(0);
     const double w = canvas.width(), h = canvas.height();
-    const Placement feet{w * 0.5, h * 0.92, h * 0.7};
+    const Placement feet{w * 0.5, h * 0.95, h * 0.85};
     if (kind == "cat")
         drawCat(cr, pick(kCatPoses, call.arg(1), "cat pose"), Facing::Right, feet);
     else if (kind == "mouse")
@@ -98,13 +110,19 @@ void drawCreatureReview(Canvas& canvas, const ArtCall& call) {
 }
 
 constexpr Art kArt[] = {
-    {"figure", drawFigureReview},
-    {"face", drawFaceReview},
-    {"creature", drawCreatureReview},
+    {"reviewfigure", drawFigureReview},
+    {"reviewface", drawFaceReview},
+    {"reviewanimal", drawCreatureReview},
 };
 
 }  // namespace
 
 std::span<const Art> characterArt() {
-    return kArt;
+    static const std::vector<Art> all = [] {
+        std::vector<Art> art(std::begin(kArt), std::end(kArt));
+        for (std::span<const Art> part : {storyArt(), howToPlayArt()})
+            art.insert(art.end(), part.begin(), part.end());
+        return art;
+    }();
+    return all;
 }

@@ -446,7 +446,7 @@ void drawSnake(cairo_t* cr, SnakeMood mood, Facing facing, Placement at) {
         drawSnakeHead(cr, 0.15, -0.44, 0.12, mood, w);
     } else {
         // the neck rising in an S from the top coil to the head
-        const double top = angry ? -1.0 : -0.78;
+        const double top = angry ? -0.8 : -0.72;
         cairo_move_to(cr, -0.1, -0.3);
         cairo_curve_to(cr, -0.35, -0.5, 0.2, top + 0.2, 0.0, top + 0.05);
         inkedStroke(cr, kSnake, 0.12, w);
@@ -465,8 +465,8 @@ void drawSnake(cairo_t* cr, SnakeMood mood, Facing facing, Placement at) {
             // the anger: short strokes bursting from the head
             for (int i = 0; i < 3; ++i) {
                 const double a = -M_PI * (0.35 + 0.15 * i);
-                line(cr, 0.25 + std::cos(a) * 0.2, top + std::sin(a) * 0.2, 0.25 + std::cos(a) * 0.3,
-                     top + std::sin(a) * 0.3);
+                line(cr, 0.25 + std::cos(a) * 0.18, top + std::sin(a) * 0.18, 0.25 + std::cos(a) * 0.26,
+                     top + std::sin(a) * 0.26);
             }
             stroke(cr, palette::kDanger, w * 1.5);
         }

@@ -203,6 +203,15 @@ void drawArm(cairo_t* cr, const Figure& figure, const LimbPoints& arm, bool far,
     }
     drawLimb(cr, arm, build.armWidth, figure.weight, skin, sleeve, coverTo);
     const Rgb hands = darker(outfit.hands, shade);
+    // the thumb peeping out on the hand's front (for a figure facing the viewer: its inner) side
+    const double dx = arm.end.x - arm.joint.x, dy = arm.end.y - arm.joint.y,
+                 length = std::max(std::hypot(dx, dy), 1e-6);
+    const double inward = figure.front && !far ? -1 : 1;
+    const double tx = dy / length * inward, ty = -dx / length * inward;
+    ellipsePath(cr, arm.end.x + tx * build.handR * 0.85 - dx / length * build.handR * 0.2,
+                arm.end.y + ty * build.handR * 0.85 - dy / length * build.handR * 0.2, build.handR * 0.42,
+                build.handR * 0.42);
+    fillFlat(cr, hands, figure.weight);
     cairo_arc(cr, arm.end.x, arm.end.y, build.handR, 0, 2 * M_PI);
     fillShape(cr, hands, figure.weight);
     hand = handFor(cr, figure, arm, height);
@@ -494,6 +503,8 @@ FigureJoints drawFigure(cairo_t* cr, Who who, const Pose& pose, Placement at) {
     cairo_translate(cr, 0, build.neckY);
     cairo_rotate(cr, radians(pose.headTilt));
     cairo_translate(cr, 0, build.headY - build.neckY);
+    const bool lookingBack = pose.lookBack && !figure.front;
+    if (lookingBack) cairo_scale(cr, -1, 1);
     drawHead(cr, {who, pose.face, pose.hair, pose.costume, !figure.front, 1 / at.height}, build.headR, figure.weight);
     joints.head = toCaller(cr, figure, {0, 0});
     const Point2 headEdge = toCaller(cr, figure, {0, -build.headR});
@@ -507,8 +518,27 @@ FigureJoints drawFigure(cairo_t* cr, Who who, const Pose& pose, Placement at) {
         joints.farHand = handFor(cr, figure, farArm, at.height);
     }
     cairo_restore(cr);
-    drawMarks(cr, pose.marks, joints.head, joints.headRadius, mirror);
+    drawMarks(cr, pose.marks, joints.head, joints.headRadius, lookingBack ? -mirror : mirror);
     return joints;
+}
+
+void holdCoin(cairo_t* cr, const Hand& hand) {
+    const double r = hand.figureHeight * 0.055, weight = outlineFor(r * 3) * 0.7;
+    // held at the fingertips, a little beyond the hand along the forearm
+    const double a = hand.angle * M_PI / 180;
+    const double x = hand.at.x + std::sin(a) * r * 0.9, y = hand.at.y + std::cos(a) * r * 0.9;
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    fillShape(cr, palette::kGold, weight);
+    cairo_arc(cr, x, y, r * 0.68, 0, 2 * M_PI);
+    setColour(cr, palette::kGoldDark);
+    cairo_set_line_width(cr, weight * 0.7);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x - r * 0.45, y - r * 0.25);
+    cairo_curve_to(cr, x - r * 0.35, y - r * 0.55, x - r * 0.1, y - r * 0.6, x + r * 0.05, y - r * 0.62);
+    setColour(cr, palette::kWhite, 0.8);
+    cairo_set_line_width(cr, r * 0.16);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
 }
 
 void drawFace(cairo_t* cr, Who who, Face face, Point2 centre, double size) {

@@ -89,6 +89,7 @@ enum Mark : unsigned {
     Dizzy = 1 << 4,     // stars circling the head: knocked out
     Zzz = 1 << 5,       // sleeping
     Shock = 1 << 6,     // short lines bursting from the head
+    Hearts = 1 << 7,    // little hearts rising: delighted, in love with something
 };
 constexpr Mark operator|(Mark a, Mark b) {
     return Mark(unsigned(a) | unsigned(b));
@@ -115,6 +116,8 @@ struct Hand {
 // A prop held in a hand, drawn in the caller's frame before the hand's
 // fingers close over it (so it reads as gripped).
 using HeldProp = void (*)(cairo_t* cr, const Hand& hand);
+// The one prop every stage needs: a gold coin held between the fingers.
+void holdCoin(cairo_t* cr, const Hand& hand);
 
 struct Pose {
     Facing facing = Facing::Front;
@@ -128,6 +131,7 @@ struct Pose {
     double squash = 1.0;    // below 1: pressed flat (the stone), above: stretched tall
     double armStretch = 1;  // above 1: the near arm's forearm stretched like rubber
     double lift = 0;        // the body raised off its feet point, in heights (a jump, floating)
+    bool lookBack = false;  // turned to the side, the head looks back over the shoulder
     Costume costume = Costume::Own;
     Hair hair = Hair::Own;
     Mark marks = NoMark;

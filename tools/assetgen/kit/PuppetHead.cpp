@@ -473,13 +473,12 @@ void drawBeeHat(cairo_t* cr, double r, double weight, double pixel) {
 void drawHead(cairo_t* cr, const HeadLook& head, double r, double weight) {
     const Outfit outfit = outfitOf(head.who, head.costume);
     drawBackOfHead(cr, head, outfit, r, weight);
-    // ears
-    for (double side : {-1.0, 1.0}) {
-        if (head.side && side > 0) continue;
-        const double x = head.side ? -0.15 * r : side * 0.97 * r;
-        ellipse(cr, x, 0.1 * r, r * 0.17, r * 0.22);
-        fillFlat(cr, outfit.skin, weight);
-    }
+    // ears at the sides, behind the head; turned, the one ear shows on the cheek's far side
+    if (!head.side)
+        for (double side : {-1.0, 1.0}) {
+            ellipse(cr, side * 0.97 * r, 0.1 * r, r * 0.17, r * 0.22);
+            fillFlat(cr, outfit.skin, weight);
+        }
     if (head.who == Who::Wife) {
         cairo_save(cr);
         cairo_scale(cr, 0.94, 1);
@@ -489,11 +488,21 @@ void drawHead(cairo_t* cr, const HeadLook& head, double r, double weight) {
         cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
     }
     fillShape(cr, outfit.skin, weight);
+    const double earX = -0.3 * r;
+    if (head.side && head.costume != Costume::Mantle) {
+        ellipse(cr, earX, 0.12 * r, r * 0.14, r * 0.19);
+        fillFlat(cr, outfit.skin, weight * 0.8);
+        cairo_arc(cr, earX + r * 0.02, 0.12 * r, r * 0.07, M_PI * 0.6, M_PI * 1.5);
+        setColour(cr, palette::kInk);
+        cairo_set_line_width(cr, weight * 0.6);
+        cairo_stroke(cr);
+    }
     if (head.who == Who::Wife && head.hair == Hair::Own && head.costume != Costume::Mantle) {
-        // small gold earrings under the hair
+        // small gold earrings under the ears
         for (double side : {-1.0, 1.0}) {
             if (head.side && side > 0) continue;
-            disc(cr, head.side ? -0.15 * r : side * 0.9 * r, 0.42 * r, std::max(r * 0.08, 0.8 * head.pixel));
+            disc(cr, head.side ? earX : side * 0.9 * r, head.side ? 0.36 * r : 0.42 * r,
+                 std::max(r * 0.08, 0.8 * head.pixel));
             fillFlat(cr, palette::kGold, weight * 0.5);
         }
     }
@@ -504,7 +513,12 @@ void drawHead(cairo_t* cr, const HeadLook& head, double r, double weight) {
         return;
     }
     if (head.costume == Costume::Mantle) {
-        // the hood's rim framing the face
+        // the figure's own fringe under the hood, then the hood's rim framing the face
+        cairo_save(cr);
+        cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+        cairo_clip(cr);
+        drawOwnHair(cr, head, outfit, r, weight);
+        cairo_restore(cr);
         cairo_new_sub_path(cr);
         cairo_arc(cr, head.side ? -0.1 * r : 0, -0.05 * r, r * 1.3, M_PI * 0.78, M_PI * 2.22);
         cairo_arc_negative(cr, head.side ? 0.05 * r : 0, 0.05 * r, r * 1.02, M_PI * 2.2, M_PI * 0.8);
@@ -568,7 +582,7 @@ void drawMarks(cairo_t* cr, Mark marks, Point2 c, double r, double towards) {
         cairo_stroke(cr);
     }
     if (marks & Exclaim) {
-        const double x = c.x + towards * r * 0.2, top = c.y - r * 2.3;
+        const double x = c.x + towards * r * 1.25, top = c.y - r * 1.95;
         cairo_move_to(cr, x - r * 0.14, top);
         cairo_line_to(cr, x + r * 0.14, top);
         cairo_line_to(cr, x + r * 0.06, top + r * 0.65);
@@ -578,7 +592,7 @@ void drawMarks(cairo_t* cr, Mark marks, Point2 c, double r, double towards) {
         fillFlat(cr, palette::kDanger, line * 0.6);
     }
     if (marks & Question) {
-        const double x = c.x + towards * r * 0.3, top = c.y - r * 2.2;
+        const double x = c.x + towards * r * 1.25, top = c.y - r * 1.95;
         cairo_arc(cr, x, top + r * 0.22, r * 0.22, M_PI * 1.1, M_PI * 2.3);
         cairo_line_to(cr, x, top + r * 0.62);
         strokeInk(cr, line * 1.2);
@@ -611,6 +625,17 @@ void drawMarks(cairo_t* cr, Mark marks, Point2 c, double r, double towards) {
             cairo_line_to(cr, x + s, y + s);
         }
         strokeInk(cr, line);
+    }
+    if (marks & Hearts) {
+        for (int i = 0; i < 2; ++i) {
+            const double s = r * (0.32 - 0.08 * i);
+            const double x = c.x + towards * r * (1.2 + 0.45 * i), y = c.y - r * (1.0 + 0.6 * i);
+            cairo_move_to(cr, x, y + s * 0.9);
+            cairo_curve_to(cr, x - s * 1.3, y, x - s * 0.6, y - s * 0.9, x, y - s * 0.3);
+            cairo_curve_to(cr, x + s * 0.6, y - s * 0.9, x + s * 1.3, y, x, y + s * 0.9);
+            cairo_close_path(cr);
+            fillFlat(cr, hex(0xf0607a), line * 0.6);
+        }
     }
     if (marks & Shock) {
         for (int i = 0; i < 5; ++i) {

@@ -73,8 +73,8 @@ void drawStageButton(Canvas& canvas, const ArtCall& call) {
         const Box face = buttonFace(box, Press::Released);
         drawPadlock(cr, face.x + face.width / 2, face.y + face.height * 0.5, face.height * 0.52);
         TextStyle small;
-        small.size = face.height * 0.26;
-        small.colour = darker(palette::kLocked, 0.35);
+        small.size = face.height * 0.3;
+        small.colour = darker(palette::kLocked, 0.45);
         small.wrap = false;
         small.align = TextStyle::Align::Right;
         drawText(cr, Lang::En, number, {face.x, face.y + face.height * 0.7, face.width - 6, face.height * 0.3}, small);
@@ -115,8 +115,9 @@ void drawStageHighlight(Canvas& canvas, const ArtCall&) {
 // "hudnumber N": the stage's number at the top left of a stage, as wide as
 // the list gives (the title is laid right after it).
 void drawHudNumber(Canvas& canvas, const ArtCall& call) {
-    drawText(canvas.cr(), Lang::En, std::to_string(call.number(0)), wholeOf(canvas),
-             numberStyle(canvas.height() * 0.95));
+    TextStyle style = numberStyle(canvas.height() * 0.95);
+    style.outlineWidth = 2;  // thin: the narrowest numbers are only 17 pixels wide
+    drawText(canvas.cr(), Lang::En, std::to_string(call.number(0)), wholeOf(canvas), style);
 }
 
 // The words after the stage's number at the top left of a stage.

@@ -182,7 +182,7 @@ void drawItemCard(Canvas& canvas, const ArtCall& call) {
     const double w = canvas.width(), h = canvas.height();
     const bool got = call.arg(0) == "got";
     drawPanel(cr, {0, 0, w, h});
-    drawPanelTitle(cr, call.lang, {24, 14, w - 48, 62}, words(got ? "item.got" : "item.full", call.lang));
+    drawPanelTitle(cr, call.lang, {24, 8, w - 48, 50}, words(got ? "item.got" : "item.full", call.lang));
     if (got) {
         // the item's picture is centred at (200, 262) of the card
         const double cx = 200, cy = canvas.up(262);

@@ -165,8 +165,8 @@ void drawIntro(Canvas& canvas, const ArtCall&) {
     tiptoe.farArm = {60, 60};
     tiptoe.nearLeg = {30, -40};
     tiptoe.farLeg = {-20, -10};
-    const FigureJoints joints = drawFigure(cr, Who::Husband, tiptoe, {w * 0.58, h - 24, 250});
-    drawCoin(cr, joints.nearHand.x, joints.nearHand.y, 16);
+    tiptoe.nearHeld = [](cairo_t* cr, const Hand& hand) { drawCoin(cr, hand.at.x, hand.at.y, 16); };
+    drawFigure(cr, Who::Husband, tiptoe, {w * 0.58, h - 24, 250});
     // the sneaking lines
     setColour(cr, palette::kInk, 0.5);
     cairo_set_line_width(cr, 3);

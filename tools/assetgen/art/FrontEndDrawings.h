@@ -81,6 +81,9 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, Rgb col
 void drawIconButton(cairo_t* cr, Lang lang, Box box, Rgb colour, Press press, Icon icon, const std::string& label);
 // The dark film a single-language pressed picture lays over its button's face.
 void drawShade(cairo_t* cr, Box box);
+// A banner over `box` with its ends folded back, in `colour`; returns the
+// band in front, where its words go.
+Box drawRibbon(cairo_t* cr, Box box, Rgb colour);
 // A popup panel's header text.
 void drawPanelTitle(cairo_t* cr, Lang lang, Box box, const std::string& text);
 // The close button of the panels, centred on (x, y).

@@ -216,6 +216,24 @@ void drawShade(cairo_t* cr, Box box) {
     cairo_fill(cr);
 }
 
+Box drawRibbon(cairo_t* cr, Box box, Rgb colour) {
+    const double w = box.width, h = box.height, weight = outlineFor(h);
+    for (int side = -1; side <= 1; side += 2) {
+        const double x = side < 0 ? box.x + 4 : box.x + w - 4;
+        cairo_move_to(cr, x, box.y + h * 0.3);
+        cairo_line_to(cr, x - side * w * 0.15, box.y + h * 0.3);
+        cairo_line_to(cr, x - side * w * 0.15, box.y + h * 0.91);
+        cairo_line_to(cr, x, box.y + h * 0.91);
+        cairo_line_to(cr, x - side * w * 0.045, box.y + h * 0.6);
+        cairo_close_path(cr);
+        fillShape(cr, darker(colour, 0.25), weight);
+    }
+    const Box band{box.x + w * 0.095, box.y + h * 0.1, w * 0.81, h * 0.71};
+    roundedRect(cr, band, h * 0.13);
+    fillShape(cr, colour, weight);
+    return band;
+}
+
 void drawPanelTitle(cairo_t* cr, Lang lang, Box box, const std::string& text) {
     TextStyle style;
     style.size = box.height * 0.72;

@@ -37,20 +37,7 @@ void drawResultLabel(Canvas& canvas, const ArtCall& call) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width(), h = canvas.height();
     const bool clear = call.arg(0) == "clear";
-    const Rgb ribbon = clear ? palette::kGo : palette::kDanger;
-    // a ribbon with folded ends
-    for (int side = -1; side <= 1; side += 2) {
-        const double x = side < 0 ? 4 : w - 4;
-        cairo_move_to(cr, x, h * 0.3);
-        cairo_line_to(cr, x - side * w * 0.16, h * 0.3);
-        cairo_line_to(cr, x - side * w * 0.16, h * 0.92);
-        cairo_line_to(cr, x, h * 0.92);
-        cairo_line_to(cr, x - side * w * 0.05, h * 0.61);
-        cairo_close_path(cr);
-        fillShape(cr, darker(ribbon, 0.25), outlineFor(h));
-    }
-    roundedRect(cr, {w * 0.1, h * 0.12, w * 0.8, h * 0.7}, h * 0.12);
-    fillShape(cr, ribbon, outlineFor(h));
+    const Box band = drawRibbon(cr, {0, 0, w, h}, clear ? palette::kGo : palette::kDanger);
     TextStyle style;
     style.size = h * 0.5;
     style.smallest = h * 0.25;
@@ -58,7 +45,7 @@ void drawResultLabel(Canvas& canvas, const ArtCall& call) {
     style.outline = palette::kInk;
     style.wrap = false;
     drawText(cr, call.lang, words(clear ? "result.clear" : "result.gameover", call.lang),
-             {w * 0.13, h * 0.14, w * 0.74, h * 0.66}, style);
+             {band.x + w * 0.03, band.y, band.width - w * 0.06, band.height}, style);
 }
 
 // The bar of the overlay's three buttons: the stage list, replay, next.

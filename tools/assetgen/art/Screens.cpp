@@ -200,25 +200,15 @@ void drawBlack(Canvas& canvas, const ArtCall&) {
 void drawHeading(Canvas& canvas, const ArtCall& call) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width(), h = canvas.height();
-    for (int side = -1; side <= 1; side += 2) {
-        const double x = side < 0 ? 4 : w - 4;
-        cairo_move_to(cr, x, h * 0.3);
-        cairo_line_to(cr, x - side * w * 0.14, h * 0.3);
-        cairo_line_to(cr, x - side * w * 0.14, h * 0.9);
-        cairo_line_to(cr, x, h * 0.9);
-        cairo_line_to(cr, x - side * w * 0.04, h * 0.6);
-        cairo_close_path(cr);
-        fillShape(cr, palette::kWoodDark, outlineFor(h));
-    }
-    roundedRect(cr, {w * 0.09, h * 0.08, w * 0.82, h * 0.72}, 14);
-    fillShape(cr, palette::kWood, outlineFor(h));
+    const Box band = drawRibbon(cr, {0, 0, w, h}, palette::kWood);
     TextStyle style;
     style.size = h * 0.48;
     style.smallest = h * 0.24;
     style.colour = palette::kPaper;
     style.outline = palette::kInk;
     style.wrap = false;
-    drawText(cr, call.lang, words(call.arg(0), call.lang), {w * 0.12, h * 0.1, w * 0.76, h * 0.68}, style);
+    drawText(cr, call.lang, words(call.arg(0), call.lang),
+             {band.x + w * 0.03, band.y, band.width - w * 0.06, band.height}, style);
 }
 
 // The card that drops in before a stage; the stage's number lands under it,

@@ -145,7 +145,7 @@ void drawTitle(Canvas& canvas, const ArtCall& call) {
 }
 
 // Under the title: the husband tiptoeing away from the chest of drawers
-// with a coin, behind the wife's back.
+// with a coin, the wife peeking round the door.
 void drawIntro(Canvas& canvas, const ArtCall&) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width(), h = canvas.height();
@@ -176,13 +176,17 @@ void drawIntro(Canvas& canvas, const ArtCall&) {
         cairo_line_to(cr, w * 0.34 - line * 4, h * 0.35 + line * 24);
     }
     cairo_stroke(cr);
-    // a question from the wife, out of sight
+    // the wife peeking round the door frame on the right: the one not to be
+    // caught by
+    drawFace(cr, Who::Wife, Face::Surprised, {w - 52, 118}, 92);
+    cairo_rectangle(cr, w - 40, 30, 40, h - 50);
+    fillShape(cr, palette::kWood, outlineFor(w) * 0.5);
     TextStyle mark;
-    mark.size = 64;
+    mark.size = 48;
     mark.colour = palette::kWifeDress;
     mark.outline = palette::kInk;
     mark.wrap = false;
-    drawText(cr, Lang::En, "?!", {w - 110, 10, 100, 90}, mark);
+    drawText(cr, Lang::En, "?!", {w - 150, 40, 60, 60}, mark);
 }
 
 // The wall behind the screens and most rooms.

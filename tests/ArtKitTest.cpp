@@ -6,9 +6,12 @@
 #include "tools/assetgen/kit/Text.h"
 #include "tools/assetgen/kit/Words.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -33,6 +36,34 @@ TEST(ArtKit, EveryListedDrawingExistsAndDrawsAtItsListedSize) {
         } catch (const ArtError& error) {
             ADD_FAILURE() << entry.file << ": " << error.what();
         }
+    }
+}
+
+// The folders drawn in full: none of their pictures may fall back to the
+// name card, except those listed as still to come from another drawing.
+struct DrawnFolder {
+    std::string_view folder;
+    std::vector<std::string_view> stillToCome;
+};
+
+TEST(ArtKit, NoPictureOfADrawnFolderFallsBackToTheNameCard) {
+    const DrawnFolder folders[] = {
+        {"Button/", {}},
+        {"popup/", {}},
+        {"Stageimage/", {}},
+        // the pointing hand and the wife come with the people's puppet
+        {"Description/", {"Description/hand.png", "Description/wife1.png", "Description/wife2.png"}},
+    };
+    for (const DrawnFolder& drawn : folders) {
+        int pictures = 0;
+        for (const AssetEntry& entry : checkedInList().entries) {
+            if (entry.kind != AssetEntry::Kind::Picture || !entry.file.starts_with(drawn.folder)) continue;
+            ++pictures;
+            if (std::find(drawn.stillToCome.begin(), drawn.stillToCome.end(), entry.file) != drawn.stillToCome.end())
+                continue;
+            EXPECT_NE(entry.drawing, AssetEntry::Drawing::Plain) << entry.file << " is a name card";
+        }
+        EXPECT_GT(pictures, 0) << "the list has no folder " << drawn.folder;
     }
 }
 

@@ -13,6 +13,8 @@ packages=(
   # The picture pack is drawn at build time: Cairo, Pango with HarfBuzz, and
   # the Noto fonts (SIL Open Font License 1.1) with Korean and Japanese.
   libcairo2-dev libpango1.0-dev fonts-noto-core fonts-noto-cjk
+  # Its pictures are stored as palette PNGs where 256 colours show them whole.
+  libimagequant-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth
   dpkg-dev file appstream

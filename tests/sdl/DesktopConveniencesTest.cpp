@@ -300,8 +300,9 @@ TEST_F(TouchOverlayTest, APopupsAreasShowAndOnlyThePopupOnTopIsFilled) {
     EXPECT_EQ(pixel(over, kStartLeft, kStartRow), kGreen);
     // The popup takes the touch, not the title screen under it.
     EXPECT_EQ(pixel(over, kInsideColumn, kStartRow), pixel(plain, kInsideColumn, kStartRow));
-    SDL_Surface* onClose = draw(&overlay, Point{490, 660});
-    EXPECT_GT(pixel(onClose, 490, 1136 - 660).g, pixel(plain, 490, 1136 - 660).g);
+    // On the red of the close disc, between the arms of its white cross.
+    SDL_Surface* onClose = draw(&overlay, Point{493, 677});
+    EXPECT_GT(pixel(onClose, 493, 1136 - 677).g, pixel(plain, 493, 1136 - 677).g);
 }
 
 class ScreenshotFolderTest : public ::testing::Test {

@@ -36,9 +36,11 @@ private:
     std::vector<Colour> m_pixels;  // top row first
 };
 
-// 8-bit RGBA, no interlace: a file every PNG reader takes. The same picture
+// A palette PNG when the picture has at most 256 colours (exactly) or when
+// libimagequant can bring it down to 256 without a visible loss; 8-bit RGBA
+// otherwise. No interlace: a file every PNG reader takes. The same picture
 // always gives the same bytes.
 bool writePng(const std::filesystem::path& path, const Image& image);
-// Reads back what writePng wrote (8-bit RGBA, unfiltered rows); false for
-// anything else.
+// Reads back what writePng wrote (8-bit RGBA or palette, unfiltered rows);
+// false for anything else.
 bool readPng(const std::filesystem::path& path, Image& image);

@@ -17,18 +17,62 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <system_error>
 
 namespace {
 
-bool writeEntry(const AssetEntry& entry, const SoundRecipes& sounds, const std::filesystem::path& output) {
+// Pictures are drawn one after another here (Cairo and Pango stay on this
+// thread) and stored by a few writers beside it: packing a picture into its
+// palette takes longer than drawing it.
+class Writers final {
+public:
+    void add(std::filesystem::path path, Image image) {
+        if (m_pending.size() == kWriters) finishOldest();
+        auto written =
+            std::async(std::launch::async, [path, image = std::move(image)] { return writePng(path, image); });
+        m_pending.push_back({std::move(path), std::move(written)});
+    }
+    // Waits for every write; false when one failed (named on standard error).
+    bool finish() {
+        while (!m_pending.empty())
+            finishOldest();
+        return m_allWritten;
+    }
+
+private:
+    static constexpr std::size_t kWriters = 4;
+    struct Pending {
+        std::filesystem::path path;
+        std::future<bool> written;
+    };
+
+    void finishOldest() {
+        Pending& oldest = m_pending.front();
+        if (!oldest.written.get()) {
+            std::fprintf(stderr, "stash-assetgen: cannot write %s\n", oldest.path.string().c_str());
+            m_allWritten = false;
+        }
+        m_pending.pop_front();
+    }
+
+    std::deque<Pending> m_pending;
+    bool m_allWritten = true;
+};
+
+bool writeEntry(const AssetEntry& entry, const SoundRecipes& sounds, const std::filesystem::path& output,
+                Writers& writers) {
     std::filesystem::path path = output / entry.file;
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     if (error) return false;
-    if (entry.kind == AssetEntry::Kind::Picture) return writePng(path, paintPicture(entry));
+    if (entry.kind == AssetEntry::Kind::Picture) {
+        writers.add(path, paintPicture(entry));
+        return true;
+    }
     return writeMp3(path, synthesize(*sounds.find(entry.file)),
                     entry.kind == AssetEntry::Kind::Tune ? Mp3Use::Music : Mp3Use::Effect);
 }
@@ -104,9 +148,10 @@ int main(int argc, char** argv) {
 
     std::filesystem::path output(argv[2]);
     int failed = 0;
+    Writers writers;
     for (const AssetEntry& entry : list->entries) {
         try {
-            if (!writeEntry(entry, *sounds, output)) {
+            if (!writeEntry(entry, *sounds, output, writers)) {
                 std::fprintf(stderr, "stash-assetgen: cannot write %s\n", (output / entry.file).string().c_str());
                 return 1;
             }
@@ -115,7 +160,7 @@ int main(int argc, char** argv) {
             ++failed;
         }
     }
-    if (failed > 0) return 1;
+    if (!writers.finish() || failed > 0) return 1;
     std::ofstream stamp(argv[3]);
     stamp << list->entries.size() << " files\n";
     std::printf("stash-assetgen: %zu files in %s\n", list->entries.size(), output.string().c_str());

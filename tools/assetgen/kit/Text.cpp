@@ -105,4 +105,7 @@ void drawText(cairo_t* cr, Lang lang, const std::string& text, Box box, const Te
     setColour(cr, style.colour);
     pango_cairo_show_layout(cr, layout.get());
     cairo_restore(cr);
+    // The path is not part of the saved state: leave no current point, or the
+    // next arc drawn would begin with a line from the text to it.
+    cairo_new_path(cr);
 }

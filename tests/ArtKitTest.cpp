@@ -51,8 +51,7 @@ TEST(ArtKit, NoPictureOfADrawnFolderFallsBackToTheNameCard) {
         {"Button/", {}},
         {"popup/", {}},
         {"Stageimage/", {}},
-        // the pointing hand and the wife come with the people's puppet
-        {"Description/", {"Description/hand.png", "Description/wife1.png", "Description/wife2.png"}},
+        {"Description/", {}},
     };
     for (const DrawnFolder& drawn : folders) {
         int pictures = 0;

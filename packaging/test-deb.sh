@@ -31,7 +31,7 @@ done
 
 dpkg-deb -x "$deb" "$work/root"
 for file in usr/bin/stash usr/share/stash/assets/Intro/Logo.png usr/share/stash/playthrough.play usr/share/applications/org.stashgame.Stash.desktop \
-  usr/share/icons/hicolor/256x256/apps/stash.png usr/share/metainfo/org.stashgame.Stash.metainfo.xml; do
+  usr/share/icons/hicolor/256x256/apps/org.stashgame.Stash.png usr/share/metainfo/org.stashgame.Stash.metainfo.xml; do
   [ -e "$work/root/$file" ] || fail "the package lacks /$file"
 done
 

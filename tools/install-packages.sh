@@ -18,8 +18,8 @@ play=(
   cmake ninja-build g++ pkg-config
   libsqlite3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-  # The placeholder pack, generated in every build: its sounds' MP3 encoder
-  # and its pictures' compression.
+  # The pack the build generates: its sounds' MP3 encoder and its pictures'
+  # compression.
   libmp3lame-dev zlib1g-dev
   # The picture pack is drawn at build time: Cairo, Pango with HarfBuzz, and
   # the Noto fonts (SIL Open Font License 1.1) with Korean and Japanese.

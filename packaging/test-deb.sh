@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Packs the game as a .deb, unpacks it into a temporary folder (no install on
-# the machine) and runs the unpacked program: its version, then two short
-# launches on SDL's screenless driver that show it plays from its own pack.
+# Packs the game as a .deb, checks it as Debian would (lintian), unpacks it
+# into a temporary folder (no install on the machine) and runs the unpacked
+# program: its version, then two short launches on SDL's screenless driver
+# that show it plays from its own pack.
 #   test-deb.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -30,15 +31,23 @@ for library in libsdl2-2.0 libsdl2-image libsdl2-mixer libsqlite3; do
 done
 
 dpkg-deb -x "$deb" "$work/root"
-for file in usr/bin/stash usr/share/stash/assets/Intro/Logo.png usr/share/stash/playthrough.play usr/share/applications/org.stashgame.Stash.desktop \
-  usr/share/icons/hicolor/256x256/apps/stash.png usr/share/metainfo/org.stashgame.Stash.metainfo.xml; do
+for file in usr/games/stash usr/share/stash/assets/Intro/Logo.png usr/share/stash/playthrough.play usr/share/applications/org.stashgame.Stash.desktop \
+  usr/share/icons/hicolor/256x256/apps/org.stashgame.Stash.png usr/share/metainfo/org.stashgame.Stash.metainfo.xml \
+  usr/share/man/man6/stash.6.gz usr/share/doc/stash/copyright usr/share/doc/stash/changelog.gz; do
   [ -e "$work/root/$file" ] || fail "the package lacks /$file"
 done
+# The program's debugging symbols are in the package beside it, not in it.
+file "$work/root/usr/games/stash" | grep -q ', stripped' || fail "the program in the package is not stripped"
+[ -f "$work"/pack/stash-dbgsym_*.ddeb ] || fail "cpack made no stash-dbgsym package"
+
+# Debian's own checks: any error or warning fails (the notes stay notes).
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log"; fail "lintian finds fault with the package"; }
 
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.stashgame.Stash.metainfo.xml" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "the AppStream metadata does not validate"; }
 
-stash="$work/root/usr/bin/stash"
+stash="$work/root/usr/games/stash"
 reported=$("$stash" --version)
 [ "$reported" = "stash $version" ] || fail "--version said '$reported', not 'stash $version'"
 

@@ -1,31 +1,51 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Stash needs to build, test and play, skipping
-# those already present, then the browser test's node packages. Needs root
-# (or sudo) only when a Debian package is missing.
+# Installs the Debian packages Stash needs, skipping those already present.
+# Needs root (or sudo) only when a package is missing.
+#
+#   bash tools/install-packages.sh play   what building and playing the game needs
+#   bash tools/install-packages.sh all    that, and what the tests, the browser
+#                                         build and the package checks need (the
+#                                         default), with the browser test's node
+#                                         packages
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(
+usage="usage: bash tools/install-packages.sh [play | all]"
+list=${1:-all}
+[ $# -le 1 ] && { [ "$list" = play ] || [ "$list" = all ]; } || { echo "$usage" >&2; exit 2; }
+
+play=(
   cmake ninja-build g++ pkg-config
   libsqlite3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  # The pack the build generates: its sounds' MP3 encoder and its pictures'
+  # compression.
   libmp3lame-dev zlib1g-dev
   # The picture pack is drawn at build time: Cairo, Pango with HarfBuzz, and
   # the Noto fonts (SIL Open Font License 1.1) with Korean and Japanese.
   libcairo2-dev libpango1.0-dev fonts-noto-core fonts-noto-cjk
   # Its pictures are stored as palette PNGs where 256 colours show them whole.
   libimagequant-dev
+)
+tests=(
   googletest libgtest-dev libbenchmark-dev
+  # The window tests' virtual display.
   xvfb xauth
-  dpkg-dev file appstream
+  # The Debian package: packing it, its library dependencies, its checks.
+  dpkg-dev file appstream lintian
+  # The fuzz targets, and the house style's check.
   clang libclang-rt-dev clang-format
   # The browser game: the WebAssembly compiler, its JavaScript optimizer's
   # parser, node for the page's server and the browser test, and the
   # browser it is tested in.
   emscripten node-acorn nodejs chromium
 )
-# Debian's node comes without npm; a node from elsewhere brings its own.
-command -v npm >/dev/null || packages+=(npm)
+packages=("${play[@]}")
+if [ "$list" = all ]; then
+  packages+=("${tests[@]}")
+  # Debian's node comes without npm; a node from elsewhere brings its own.
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -43,6 +63,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+[ "$list" = all ] || exit 0
 # The browser test's driver (puppeteer-core, which downloads no browser: the
 # test runs Debian's chromium), as the lock file pins it.
 lock=tests/web/package-lock.json

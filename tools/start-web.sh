@@ -22,7 +22,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-bash tools/install-packages.sh
+bash tools/install-packages.sh all
 if [ -z "$assets" ]; then
   # The placeholder pack is painted by the desktop build's generator.
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -4,7 +4,7 @@
 # headless Chromium against stash-play, then a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-packages.sh
+bash tools/install-packages.sh all
 bash tools/check-format.sh
 
 jobs=$(nproc)

@@ -5,19 +5,27 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/ViewMapping.h"
 #include "platform/sdl/WindowEvents.h"
+#include "platform/sdl/WindowManager.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace {
 
 constexpr const char* kWindowTitle = "Stash";
+// The desktop entry's name: docks match the window to its launcher by the
+// window's class.
+constexpr const char* kAppId = "org.stashgame.Stash";
 constexpr const char* kSaveFile = "save.sqlite";
+constexpr const char* kPlacementFile = "window.txt";
 constexpr int kBackgroundWaitMs = 250;
 
 // SDL falls back to a driver without a screen when there is no display;
@@ -93,6 +101,9 @@ SdlSession::SdlSession() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // SDL reads the window's class from the environment; one the user set wins.
+    setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         m_problem = std::string("no display to open the game's window on (") + SDL_GetError() + ")";
         return;
@@ -102,6 +113,7 @@ SdlSession::SdlSession() {
         return;
     }
     // Without sound the game still runs; the sound engine says so once.
+    SdlAudio::quietSoundLibrary();
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     g_hungUp = 0;
     struct sigaction hangUp {};
@@ -151,7 +163,7 @@ std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, st
         game->m_recorder->start(game->m_device.language(), game->m_device.now(), game->m_store->entries());
         game->m_device.setWatcher(game->m_recorder.get());
     }
-    if (!game->openWindow(error)) return nullptr;
+    if (!game->openWindow(options, error)) return nullptr;
     // A replay launches the game where its script says.
     if (!game->m_replay) game->m_application.applicationDidFinishLaunching();
     // The first screen's pictures decode while the window opens, not in
@@ -180,20 +192,31 @@ DesktopGame::~DesktopGame() {
     m_director.releaseScenes();
     m_assets.setPictureListener(nullptr);
     m_drawing.reset();
+    if (m_window) keepPlacement();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
 }
 
-bool DesktopGame::openWindow(std::string& error) {
+bool DesktopGame::openWindow(const DesktopOptions& options, std::string& error) {
     SDL_Rect usable{0, 0, int(kDesignSize.width), int(kDesignSize.height)};
     SDL_GetDisplayUsableBounds(0, &usable);
-    const WindowSize size = firstWindowSize(usable.w, usable.h);
-    m_window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+    std::vector<ScreenArea> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i)
+        if (SDL_Rect bounds; SDL_GetDisplayBounds(i, &bounds) == 0)
+            displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    std::string warning;
+    const auto kept = loadWindowPlacement(m_dataFolder / kPlacementFile, warning);
+    if (!warning.empty()) std::cerr << "stash: warning: " << warning << '\n';
+    const OpeningWindow opening = openingWindow(kept, displays, usable.w, usable.h);
+    const int x = opening.centred ? int(SDL_WINDOWPOS_CENTERED) : opening.area.x;
+    const int y = opening.centred ? int(SDL_WINDOWPOS_CENTERED) : opening.area.y;
+    m_window = SDL_CreateWindow(kWindowTitle, x, y, opening.area.width, opening.area.height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_window) {
         error = std::string("cannot open the game's window: ") + SDL_GetError();
         return false;
     }
+    if (!options.icon.empty()) setIcon(options.icon);
     const WindowSize smallest = smallestWindowSize();
     SDL_SetWindowMinimumSize(m_window, smallest.width, smallest.height);
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
@@ -215,7 +238,32 @@ bool DesktopGame::openWindow(std::string& error) {
     m_drawing = std::make_unique<SdlRenderer>(m_renderer, m_assets);
     m_drawing->setSmoothScaling(accelerated);
     m_assets.setPictureListener([this](const std::string& file) { m_drawing->decodeAhead(file); });
+    if (opening.fullscreen) setFullscreen(true);
     return true;
+}
+
+void DesktopGame::setIcon(const std::filesystem::path& icon) {
+    SDL_Surface* picture = IMG_Load(icon.string().c_str());
+    if (!picture) {
+        std::cerr << "stash: warning: the window has no icon: " << IMG_GetError() << '\n';
+        return;
+    }
+    SDL_SetWindowIcon(m_window, picture);
+    SDL_FreeSurface(picture);
+}
+
+ScreenArea DesktopGame::windowArea() const {
+    ScreenArea area;
+    SDL_GetWindowPosition(m_window, &area.x, &area.y);
+    SDL_GetWindowSize(m_window, &area.width, &area.height);
+    return area;
+}
+
+void DesktopGame::keepPlacement() {
+    std::string error;
+    const WindowPlacement placement{m_fullscreen ? m_windowed : windowArea(), m_fullscreen};
+    if (!saveWindowPlacement(m_dataFolder / kPlacementFile, placement, error))
+        std::cerr << "stash: warning: the window's size and place are not kept: " << error << '\n';
 }
 
 int DesktopGame::run() {
@@ -392,8 +440,23 @@ void DesktopGame::enterForeground() {
 }
 
 void DesktopGame::toggleFullscreen() {
-    const bool full = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    setFullscreen(!m_fullscreen);
+}
+
+void DesktopGame::setFullscreen(bool on) {
+    if (on) m_windowed = windowArea();
+    if (windowManagerRuns(m_window)) {
+        SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    } else {
+        // Nobody would act on the full-screen state: the window covers its
+        // display itself, and goes back to where it was.
+        SDL_Rect display{};
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(m_window)), &display);
+        const ScreenArea area = on ? ScreenArea{display.x, display.y, display.w, display.h} : m_windowed;
+        SDL_SetWindowPosition(m_window, area.x, area.y);
+        SDL_SetWindowSize(m_window, area.width, area.height);
+    }
+    m_fullscreen = on;
     m_redraw = true;
 }
 

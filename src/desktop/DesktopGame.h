@@ -7,6 +7,7 @@
 #include "desktop/Recorder.h"
 #include "desktop/Replay.h"
 #include "desktop/TouchOverlay.h"
+#include "desktop/WindowPlacement.h"
 #include "platform/AssetFolder.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
@@ -69,6 +70,7 @@ public:
     SDL_Window* window() const { return m_window; }
     SDL_Renderer* renderer() const { return m_renderer; }
     bool inBackground() const { return m_background; }
+    bool isFullscreen() const { return m_fullscreen; }
     const TouchOverlay& touchOverlay() const { return m_overlay; }
     // The script being played with --replay; null without one.
     const Replay* replay() const { return m_replay.get(); }
@@ -79,7 +81,11 @@ public:
 
 private:
     DesktopGame(std::unique_ptr<SdlSession> session, const DesktopOptions& options, std::unique_ptr<SqliteStore> store);
-    bool openWindow(std::string& error);
+    bool openWindow(const DesktopOptions& options, std::string& error);
+    void setIcon(const std::filesystem::path& icon);
+    ScreenArea windowArea() const;
+    void setFullscreen(bool on);
+    void keepPlacement();
     void enterBackground();
     void enterForeground();
     void toggleFullscreen();
@@ -124,4 +130,7 @@ private:
     bool m_replayReported = false;
     TouchOverlay m_overlay;
     std::filesystem::path m_lastScreenshot;
+    bool m_fullscreen = false;
+    // Where the window was before it went full screen, to go back there.
+    ScreenArea m_windowed;
 };

@@ -7,6 +7,7 @@
 const char* const kDesktopUsage =
     "usage: stash [--assets DIR] [--data DIR] [--lang CODE] [--frame-log FILE]\n"
     "             [--record FILE | --replay FILE | --solve N] [--version] [--help]\n"
+    "  (--option=VALUE is the same as --option VALUE)\n"
     "  --assets DIR  the folder with the game's pictures and sounds\n"
     "  --data DIR    keep the saved game in DIR instead of the user's data folder\n"
     "  --lang CODE   show the pictures of this language (ko, ja; anything else: the default)\n"
@@ -24,25 +25,31 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args, const st
     parsed.options.assets = defaultAssets;
     parsed.options.playthrough = defaultPlaythrough;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            parsed.help = true;
-            continue;
-        }
-        if (arg == "--version") {
-            parsed.version = true;
+        // --lang=ko is --lang ko, as command lines usually allow.
+        const std::size_t equals = args[i].rfind("--", 0) == 0 ? args[i].find('=') : std::string::npos;
+        const std::string arg = args[i].substr(0, equals);
+        const bool joined = equals != std::string::npos;
+        if (arg == "--help" || arg == "-h" || arg == "--version") {
+            if (joined) {
+                parsed.error = arg + " takes no value";
+                return parsed;
+            }
+            if (arg == "--version")
+                parsed.version = true;
+            else
+                parsed.help = true;
             continue;
         }
         if (arg != "--assets" && arg != "--data" && arg != "--lang" && arg != "--frame-log" && arg != "--record" &&
             arg != "--replay" && arg != "--solve") {
-            parsed.error = "unknown argument " + arg;
+            parsed.error = "unknown argument " + args[i];
             return parsed;
         }
-        if (i + 1 >= args.size() || args[i + 1].empty()) {
+        const std::string value = joined ? args[i].substr(equals + 1) : i + 1 < args.size() ? args[++i] : "";
+        if (value.empty()) {
             parsed.error = arg + " needs a value";
             return parsed;
         }
-        const std::string& value = args[++i];
         if (arg == "--assets") parsed.options.assets = value;
         if (arg == "--data") parsed.options.dataFolder = value;
         if (arg == "--lang") parsed.options.language = languageOfCode(value);

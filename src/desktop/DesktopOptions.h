@@ -19,6 +19,8 @@ struct DesktopOptions {
     int solve = 0;
     // The whole-game script the walkthroughs are taken from.
     std::filesystem::path playthrough;
+    // The window's icon, as the desktop menus show it; empty: SDL's own.
+    std::filesystem::path icon;
 };
 
 struct ParsedOptions {

@@ -22,15 +22,21 @@
 #ifndef STASH_PLAYTHROUGH
 #define STASH_PLAYTHROUGH "playthrough.play"
 #endif
+#ifndef STASH_ICON
+#define STASH_ICON ""
+#endif
+#ifndef STASH_INSTALLED_ICON
+#define STASH_INSTALLED_ICON "../share/icons/hicolor/256x256/apps/org.stashgame.Stash.png"
+#endif
 #ifndef STASH_INSTALLED_PLAYTHROUGH
 #define STASH_INSTALLED_PLAYTHROUGH "../share/stash/playthrough.play"
 #endif
 
 namespace {
 
-// An installed game keeps its pack and its whole-game script beside the
-// program's folder (wherever the whole tree was put); a game run from its
-// build folder uses the build's pack and the script of the tests.
+// An installed game keeps its pack, its whole-game script and its icon beside
+// the program's folder (wherever the whole tree was put); a game run from its
+// build folder uses the build's pack and icon and the script of the tests.
 std::filesystem::path installedOr(const char* installed, const char* built) {
     if (char* base = SDL_GetBasePath()) {
         const std::filesystem::path path = std::filesystem::path(base) / installed;
@@ -44,9 +50,10 @@ std::filesystem::path installedOr(const char* installed, const char* built) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const ParsedOptions parsed = parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc),
-                                                     installedOr(STASH_INSTALLED_ASSETS, STASH_ASSET_DIR),
-                                                     installedOr(STASH_INSTALLED_PLAYTHROUGH, STASH_PLAYTHROUGH));
+    ParsedOptions parsed = parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc),
+                                               installedOr(STASH_INSTALLED_ASSETS, STASH_ASSET_DIR),
+                                               installedOr(STASH_INSTALLED_PLAYTHROUGH, STASH_PLAYTHROUGH));
+    parsed.options.icon = installedOr(STASH_INSTALLED_ICON, STASH_ICON);
     if (!parsed.error.empty()) {
         std::cerr << "stash: " << parsed.error << '\n' << kDesktopUsage;
         return 2;

@@ -268,6 +268,18 @@ TEST(DesktopOptionsTest, CommandLineChoosesFoldersAndLanguage) {
         {{"--solve", "26"}, "--solve needs a stage number from 1 to 25, not 26", false, std::nullopt},
         {{"--solve", "7x"}, "--solve needs a stage number from 1 to 25, not 7x", false, std::nullopt},
         {{"--replay"}, "--replay needs a value", false, std::nullopt},
+        // The value joined on with an equals sign, as command-line habits expect.
+        {{"--lang=ko"}, "", false, Language::Korean},
+        {{"--lang=ja", "--help"}, "", true, Language::Japanese},
+        {{"--lang="}, "--lang needs a value", false, std::nullopt},
+        {{"--lang=", "ko"}, "--lang needs a value", false, std::nullopt},
+        {{"--help=yes"}, "--help takes no value", false, std::nullopt},
+        {{"--colour=red"}, "unknown argument --colour=red", false, std::nullopt},
+        {{"--solve=0"}, "--solve needs a stage number from 1 to 25, not 0", false, std::nullopt},
+        {{"--record=a.play", "--solve=2"},
+         "--record, --replay and --solve cannot be used together",
+         false,
+         std::nullopt},
     };
     for (const OptionCase& c : cases) {
         const ParsedOptions parsed = parseDesktopOptions(c.args, "pack", "whole.play");
@@ -286,6 +298,12 @@ TEST(DesktopOptionsTest, CommandLineChoosesFoldersAndLanguage) {
     const ParsedOptions solve = parseDesktopOptions({"--solve", "25"}, "pack", "whole.play");
     EXPECT_EQ(solve.options.solve, 25);
     EXPECT_EQ(solve.options.playthrough, "whole.play");
+    // Only the first equals sign splits: the rest belongs to the value.
+    const ParsedOptions joined =
+        parseDesktopOptions({"--data=/saves/a=b", "--solve=25", "--assets", "art=1"}, "pack", "whole.play");
+    EXPECT_EQ(joined.options.dataFolder, "/saves/a=b");
+    EXPECT_EQ(joined.options.solve, 25);
+    EXPECT_EQ(joined.options.assets, "art=1");
 }
 
 TEST(DesktopDeviceTest, LanguageComesFromTheSystemsPreferredLocale) {

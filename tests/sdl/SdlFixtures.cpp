@@ -1,5 +1,6 @@
 #include "tests/sdl/SdlFixtures.h"
 
+#include "desktop/WindowPlacement.h"
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL2/SDL_image.h>
@@ -21,6 +22,10 @@ TempFolder::~TempFolder() {
 
 void PrintTo(const Colour& colour, std::ostream* out) {
     *out << "rgb(" << int(colour.r) << ", " << int(colour.g) << ", " << int(colour.b) << ")";
+}
+
+void PrintTo(const ScreenArea& area, std::ostream* out) {
+    *out << area.width << " x " << area.height << " at (" << area.x << ", " << area.y << ")";
 }
 
 void savePng(SDL_Surface* surface, const std::filesystem::path& file) {

@@ -13,6 +13,7 @@
 class AssetFolder;
 class Node;
 class SdlRenderer;
+struct ScreenArea;
 
 // A folder of its own under the system's temporary folder, gone afterwards.
 class TempFolder {
@@ -30,6 +31,7 @@ struct Colour {
     bool operator==(const Colour&) const = default;
 };
 void PrintTo(const Colour& colour, std::ostream* out);
+void PrintTo(const ScreenArea& area, std::ostream* out);
 
 inline constexpr Colour kBlack{0, 0, 0};
 inline constexpr Colour kRed{255, 0, 0};

@@ -6,6 +6,9 @@
 #include <SDL2/SDL_mixer.h>
 #include <algorithm>
 #include <cstdio>
+#ifdef STASH_HAS_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 namespace {
 
@@ -17,7 +20,18 @@ constexpr int kChunkSize = 1024;
 constexpr int kMusicForever = -1;
 constexpr int kMusicOnce = 1;
 
+#ifdef STASH_HAS_ALSA
+void dropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
 }  // namespace
+
+void SdlAudio::quietSoundLibrary() {
+#ifdef STASH_HAS_ALSA
+    // SDL opens the same libasound, so the handler reaches its ALSA output.
+    snd_lib_error_set_handler(dropAlsaMessage);
+#endif
+}
 
 SdlAudio::SdlAudio(AssetFolder& assets) : m_assets(assets) {
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0 || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {

@@ -27,6 +27,11 @@ typedef struct _Mix_Music Mix_Music;
 // after one warning.
 class SdlAudio final : public AudioEngine {
 public:
+    // Before SDL's audio starts: the sound library's own complaints (eight
+    // lines of them on a machine without a sound card) are dropped, since the
+    // one warning above gives SDL's reason in a line the player can read.
+    static void quietSoundLibrary();
+
     enum class Music { Stopped, Playing, Paused };
 
     // Opens the sound device; SDL's audio must be initialised (or failing).

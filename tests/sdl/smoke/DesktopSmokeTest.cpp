@@ -16,6 +16,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -120,6 +121,22 @@ TEST_F(DesktopSmokeTest, ProgramRunsUntilAskedToStopAndExitsCleanly) {
         // The title has been reached and has opened stage 1.
         EXPECT_EQ(store->read("mystage"), 1);
     }
+}
+
+TEST_F(DesktopSmokeTest, WithoutASoundDeviceOnlyTheGamesOwnLineIsPrinted) {
+    // SDL's own choice of sound driver, as a player's machine has it: on one
+    // without a sound card the sound library would print its own complaints.
+    const std::string command = std::string("env -u SDL_AUDIODRIVER timeout -s TERM 3 ") + STASH_BINARY + " --assets " +
+                                STASH_ASSET_DIR + " --data " + m_data.path().string() + " 2>&1 >/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::vector<std::string> lines;
+    for (char buffer[512]; fgets(buffer, sizeof buffer, pipe);)
+        lines.emplace_back(buffer);
+    pclose(pipe);
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.rfind("stash: ", 0), 0u) << line;
+    EXPECT_LE(lines.size(), 1u);
 }
 
 }  // namespace

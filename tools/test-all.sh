@@ -23,7 +23,7 @@ done
 # the browser is built once per machine, in a cache outside the build.
 echo "== browser build"
 emcmake cmake -S . -B build-ci-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTASH_WERROR=ON \
-  -DSTASH_WEB_ASSETS="$PWD/build-ci-release/assets" >/dev/null
+  -DSTASH_WEB_ASSETS="$PWD/build-ci-release/assets" -DSTASH_WEB_ICONS="$PWD/build-ci-release/web-icons" >/dev/null
 cmake --build build-ci-web -j "$jobs"
 echo "== browser tests"
 STASH_WEB_DIR=build-ci-web/web STASH_PLAY=build-ci-release/tools/play/stash-play \

@@ -14,7 +14,8 @@
 namespace {
 
 constexpr const char* kTitle = "Stash";
-// The pictures are packed with the page and unpacked here before the start.
+// The pictures are unpacked here before the start: the first screens' whole,
+// of the others their headers, each written over as it arrives.
 constexpr const char* kAssetRoot = "/assets";
 constexpr const char* kNothingKept =
     "This browser does not let the page keep data: your progress lasts only until the page is closed.";
@@ -94,10 +95,15 @@ bool WebGame::openWindow(std::string& error) {
 
 void WebGame::boot() {
     m_application.applicationDidFinishLaunching();
-    // The first screen's pictures decode before its first frame is due.
-    if (const Scene* first = m_director.runningScene()) m_drawing->warm(*first);
-    draw();
     m_clock.restart(now());
+    // The first screen's pictures decode before its first frame is due; one
+    // still on its way is drawn with the rest once it is in.
+    if (m_laterPictures.waiting()) {
+        m_waitingForPictures = true;
+    } else {
+        if (const Scene* first = m_director.runningScene()) m_drawing->warm(*first);
+        draw();
+    }
     // A page opened in a tab behind the others starts in the background;
     // SDL reports only the changes from then on.
     EmscriptenVisibilityChangeEvent visibility;
@@ -111,14 +117,23 @@ void WebGame::runInBrowser() {
 
 void WebGame::tick() {
     const double start = emscripten_get_now();
+    if (m_laterPictures.waiting()) return;
+    if (m_waitingForPictures) {
+        // The time waited is not made up for, as with time in the background.
+        m_waitingForPictures = false;
+        m_clock.restart(now());
+        m_redraw = true;
+    }
     handleEvents();
     m_audio.decodeArrived();
     if (finishIfEnded() || m_background) return;
 
     const int due = m_clock.framesDue(now());
-    for (int i = 0; i < due && !m_director.hasEnded(); ++i)
+    for (int i = 0; i < due && !m_director.hasEnded() && !m_waitingForPictures; ++i) {
         m_director.runFrame();
-    if (finishIfEnded()) return;
+        m_waitingForPictures = m_laterPictures.waiting();
+    }
+    if (finishIfEnded() || m_waitingForPictures) return;
     if (due > 0 || m_redraw) draw();
     if (due > 0) {
         const double spent = emscripten_get_now() - start;

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/sdl/SdlDevice.h"
 #include "web/BrowserStorage.h"
+#include "web/LaterPictures.h"
 #include "web/LocalStorageStore.h"
 #include "web/PointerInput.h"
 #include "web/WebAudio.h"
@@ -65,7 +66,9 @@ public:
     // Hands the loop to the browser, which calls tick once per displayed frame.
     void runInBrowser();
     // One displayed frame: the waiting events, the sounds that came in, the
-    // logic frames that are due, and a drawing if any ran.
+    // logic frames that are due, and a drawing if any ran. While a screen's
+    // pictures are still on their way, nothing: the game goes on from the
+    // same frame, with the input that came meanwhile, once they are in.
     void tick();
     void handleEvents();
     void draw();
@@ -100,6 +103,7 @@ private:
 
     SdlLibrary m_sdl;
     AssetFolder m_assets;
+    LaterPictures m_laterPictures{m_assets};
     std::unique_ptr<BrowserStorage> m_storage;
     LocalStorageStore m_store;
     Director m_director;
@@ -117,6 +121,7 @@ private:
     HeldTouch m_held;
     FrameCost m_cost;
     bool m_background = false;
+    bool m_waitingForPictures = false;
     bool m_redraw = true;
     bool m_shownFirstFrame = false;
     bool m_finished = false;

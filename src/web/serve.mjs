@@ -1,11 +1,13 @@
 // Serves the browser game's folder (build-web/web) on the loopback address,
-// for playing it and for the browser test. Only files inside the folder are
-// served, and only to GET and HEAD.
+// or on another address of the machine when asked, for playing it and for
+// the browser test. Only files inside the folder are served, and only to GET
+// and HEAD.
 //
-//   node src/web/serve.mjs DIR [PORT]
+//   node src/web/serve.mjs DIR [PORT [HOST]]
 
 import fs from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -16,6 +18,7 @@ const kTypes = {
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
   '.mp3': 'audio/mpeg',
   '.wav': 'audio/wav',
   '.ogg': 'audio/ogg',
@@ -52,9 +55,17 @@ function handle(root, request, response) {
       stats = fs.existsSync(file) ? fs.statSync(file) : null;
     }
     if (error || !stats || !stats.isFile()) return answer(response, 404, 'not found');
+    // An unchanged file is not sent again (the offline copy asks each time).
+    const modified = new Date(Math.floor(stats.mtimeMs / 1000) * 1000);
+    const since = Date.parse(request.headers['if-modified-since'] || '');
+    if (since >= modified.getTime()) {
+      response.writeHead(304, { 'Last-Modified': modified.toUTCString(), 'Cache-Control': 'no-cache' });
+      return response.end();
+    }
     response.writeHead(200, {
       'Content-Type': kTypes[path.extname(file).toLowerCase()] || 'application/octet-stream',
       'Content-Length': stats.size,
+      'Last-Modified': modified.toUTCString(),
       // A rebuilt game is picked up by a plain reload.
       'Cache-Control': 'no-cache',
     });
@@ -72,19 +83,33 @@ export function serve(root, port = 8080, host = '127.0.0.1') {
     server.once('error', reject);
     server.listen(port, host, () => {
       const { port: bound } = server.address();
-      resolve({ server, url: `http://${host}:${bound}/` });
+      resolve({ server, url: `http://${host.includes(':') ? `[${host}]` : host}:${bound}/` });
     });
   });
 }
 
+// What the server tells its user: where the game is, and, when that is not
+// the machine itself alone, that everybody who reaches the address can play.
+export function servingMessage(url, host) {
+  const local = host === 'localhost' || host === '::1' || /^127\./.test(host);
+  if (local) return `Stash is being served at ${url} (Ctrl+C stops it)`;
+  const everywhere = host === '0.0.0.0' || host === '::';
+  const addresses = Object.values(os.networkInterfaces()).flat()
+    .filter((face) => face && !face.internal && face.family === 'IPv4').map((face) => face.address);
+  const where = everywhere ? `every address of this machine (${addresses.join(', ') || 'none found'})` : host;
+  return `Stash is being served at ${url}: this opens the game to every device that can reach ${where} ` +
+    'on its network, not just to this machine (Ctrl+C stops it). Playing offline and installing the game ' +
+    'need https or localhost, so over this address the page plays but keeps no offline copy.';
+}
+
 if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
-  const [root, port] = process.argv.slice(2);
+  const [root, port, host = '127.0.0.1'] = process.argv.slice(2);
   if (!root || !fs.existsSync(path.join(root, 'index.html'))) {
-    console.error('usage: node serve.mjs DIR [PORT]  (DIR holds the built page, index.html)');
+    console.error('usage: node serve.mjs DIR [PORT [HOST]]  (DIR holds the built page, index.html)');
     process.exit(2);
   }
-  serve(root, port === undefined ? 8080 : Number(port))
-    .then(({ url }) => console.log(`Stash is being served at ${url} (Ctrl+C stops it)`))
+  serve(root, port === undefined ? 8080 : Number(port), host)
+    .then(({ url }) => console.log(servingMessage(url, host)))
     .catch((error) => {
       console.error(`cannot serve the game: ${error.message}`);
       process.exit(1);

@@ -1,0 +1,111 @@
+// The pictures that do not come with the page (split-pack.mjs lists them in
+// Module.laterPictures): fetched a few at a time once the first frame is on
+// the canvas, each written over its header in the program's file system as
+// it arrives. A picture the game names while it is still on its way is
+// fetched next, and the game waits for it (src/web/LaterPictures.cpp).
+// Part of stash.js (--pre-js).
+Module['stashPictures'] = (function () {
+  'use strict';
+  const kAtOnce = 6;
+  // After a network failure a picture is asked for again, ever more slowly.
+  const kRetryMs = [500, 1000, 2000, 5000];
+  // The page says it is loading only when a wait is long enough to notice.
+  const kWaitShownMs = 400;
+
+  const pending = new Set(Module['laterPictures'] || []);
+  const queue = [...pending];
+  const asked = new Set();
+  let running = 0;
+  let started = false;
+  let waitTimer = null;
+  let waitShown = false;
+  let allArrived;
+  const whenAllArrived = new Promise((resolve) => { allArrived = resolve; });
+  if (pending.size === 0) allArrived();
+
+  // The same address as the program's own (src/web/AssetAddress.cpp).
+  function address(file) {
+    return 'assets/' + file.replace(/[^A-Za-z0-9\-._~/]/g, (c) => [...new TextEncoder().encode(c)]
+      .map((byte) => '%' + byte.toString(16).toUpperCase().padStart(2, '0')).join(''));
+  }
+
+  function page() {
+    return typeof window === 'object' && window['stashPage'] ? window['stashPage'] : {};
+  }
+
+  function wanted() {
+    for (const file of asked) if (pending.has(file)) return true;
+    return false;
+  }
+
+  function settle(file) {
+    pending.delete(file);
+    asked.delete(file);
+    if (!wanted()) {
+      clearTimeout(waitTimer);
+      waitTimer = null;
+      if (waitShown && page().waiting) page().waiting(false);
+      waitShown = false;
+    }
+    if (pending.size === 0) allArrived();
+  }
+
+  async function fetchOne(file, attempt) {
+    try {
+      const response = await fetch(address(file));
+      if (response.ok) FS.writeFile('/assets/' + file, new Uint8Array(await response.arrayBuffer()));
+      // The server has no such file: the game shows the picture as missing
+      // rather than waiting for ever.
+      else console.warn(`stash: ${file} could not be fetched (${response.status}); it shows as missing`);
+    } catch (error) {
+      // No network for now: the same picture again in a moment.
+      setTimeout(() => fetchOne(file, attempt + 1), kRetryMs[Math.min(attempt, kRetryMs.length - 1)]);
+      return;
+    }
+    settle(file);
+    running -= 1;
+    next();
+  }
+
+  function next() {
+    while (running < kAtOnce) {
+      const file = [...asked].find((name) => pending.has(name) && queue.includes(name)) ?? queue[0];
+      if (file === undefined) return;
+      queue.splice(queue.indexOf(file), 1);
+      running += 1;
+      fetchOne(file, 0);
+    }
+  }
+
+  return {
+    // Fetches every picture from now on; calling again changes nothing.
+    start() {
+      if (started) return;
+      started = true;
+      next();
+    },
+    // True while the picture is on its way, and then it is fetched next.
+    want(file) {
+      if (!pending.has(file)) return false;
+      if (!asked.has(file)) {
+        asked.add(file);
+        if (waitTimer === null && !waitShown) {
+          waitTimer = setTimeout(() => {
+            waitTimer = null;
+            waitShown = wanted();
+            if (waitShown && page().waiting) page().waiting(true);
+          }, kWaitShownMs);
+        }
+      }
+      started = true;
+      next();
+      return true;
+    },
+    // True while the picture has not arrived.
+    onItsWay(file) {
+      return pending.has(file);
+    },
+    // Resolves once every picture is in.
+    whenAllArrived,
+  };
+})();

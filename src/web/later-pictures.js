@@ -1,7 +1,7 @@
 // The pictures that do not come with the page (split-pack.mjs lists them in
-// Module.laterPictures): fetched a few at a time once the first frame is on
-// the canvas, each written over its header in the program's file system as
-// it arrives. A picture the game names while it is still on its way is
+// Module.laterPictures, in order): fetched a few at a time once the first
+// frame is on the canvas, each written over its header in the program's
+// file system as it arrives. A picture the game names while it is still on its way is
 // fetched next, and the game waits for it (src/web/LaterPictures.cpp).
 // Part of stash.js (--pre-js).
 Module['stashPictures'] = (function () {

@@ -5,17 +5,22 @@
 //   STASH_WEB_DIR=build-web/web STASH_PLAY=build/tools/play/stash-play node --test tests/web/
 
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { evaluate, newPage, openTestMode, settledTrace, startBrowser, testModeReady, waitInPage } from './lib/browser.mjs';
+import { evaluate, newPage, openTestMode, serveCopy, settledTrace, startBrowser, testModeReady, waitInPage }
+  from './lib/browser.mjs';
 import { canvasFit, clientPoint, playScript, readScript } from './lib/script.mjs';
 import { stashPlayTrace } from './lib/stashPlay.mjs';
 
 const kScripts = path.join(path.dirname(fileURLToPath(import.meta.url)), 'scripts');
+const kSources = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../src/web');
+// A phone held upright, in CSS pixels.
+const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true };
 const kTestMs = 180000;
 const kNothingKept = 'your progress lasts only until the page is closed';
 
@@ -36,8 +41,8 @@ function soundCounts(page) {
 }
 
 // The normal page, for a returning player with the sound on: the logo leads
-// to the title.
-async function openAsReturningPlayer(session, beforeLoad) {
+// to the title. prepare(page) is called before it loads.
+async function openAsReturningPlayer(session, beforeLoad, prepare) {
   const opened = await newPage(session, {
     beforeLoad: () => {
       for (const [key, value] of [['storycnt', 1], ['mystage', 1], ['backgroundsoundonoff', 1], ['effectsoundonoff', 1]])
@@ -45,6 +50,7 @@ async function openAsReturningPlayer(session, beforeLoad) {
     },
   });
   if (beforeLoad) await opened.page.evaluateOnNewDocument(beforeLoad);
+  if (prepare) await prepare(opened.page);
   await opened.page.goto(session.url);
   await waitInPage(opened.page, () => window.stashFirstFrameAt !== undefined, 60000);
   return opened;
@@ -59,6 +65,22 @@ async function framesPass(page, count) {
 async function clickDesign(page, x, y) {
   const point = clientPoint(await canvasFit(page), x, y);
   await page.mouse.click(point.x, point.y);
+}
+
+// Once the page has kept the whole build for offline play: the caches it has.
+async function offlineCopyKept(page) {
+  await waitInPage(page, async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return registration?.active?.state === 'activated';
+  }, 60000);
+  return evaluate(page, () => caches.keys());
+}
+
+// Names a changed build as the build does.
+function stampBuild(folder) {
+  const run = spawnSync(process.execPath, [path.join(kSources, 'stamp-build.mjs'), folder,
+    path.join(kSources, 'service-worker.js')], { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
 }
 
 async function noticesOf(page) {
@@ -240,5 +262,157 @@ describe('the browser game', () => {
         stashPlayTrace(script('no_storage_reload.play')));
       assert.equal((await noticesOf(page)).length, 1);
       assert.deepEqual(logs.errors, []);
+    });
+
+  test('the logo, the title and the grid come with the page; a screen waits for its pictures still on their way',
+    { timeout: kTestMs }, async () => {
+      const held = [];
+      const picture = (request) => /\/assets\/.*\.png$/.test(new URL(request.url()).pathname);
+      const { page: game, logs } = await openAsReturningPlayer(session, () => {
+        const fetchFile = window.fetch;
+        window.picturesAskedAt = [];
+        window.fetch = (address, ...rest) => {
+          if (/^assets\/.*\.png$/.test(address)) window.picturesAskedAt.push(performance.now());
+          return fetchFile(address, ...rest);
+        };
+      }, async (page) => {
+        await page.setRequestInterception(true);
+        page.on('request', (request) => (picture(request) ? held.push(request) : request.continue()));
+      });
+      assert.ok(await evaluate(game, () => window.picturesAskedAt.every((at) => at >= window.stashFirstFrameAt)),
+        'a picture was fetched before the first frame');
+      await framesPass(game, 175);
+      await clickDesign(game, 320, 140);  // the start button
+      await framesPass(game, 60);  // the title's fade-out, the grid's fade-in
+      assert.ok(held.length > 0);
+      // Stage 1's button shows the stage's picture, which has not come yet.
+      await clickDesign(game, 80, 750);
+      await waitInPage(game, () => document.getElementById('status').textContent === 'Loading…' &&
+        !document.getElementById('status').hidden);
+      const waiting = await evaluate(game, () => Module._stash_web_logic_frames());
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      assert.equal(await evaluate(game, () => Module._stash_web_logic_frames()), waiting, 'the game ran on');
+
+      for (const request of held.splice(0)) request.continue();
+      game.on('request', () => held.splice(0).forEach((request) => request.continue()));
+      await framesPass(game, 60);
+      assert.equal(await evaluate(game, () => document.getElementById('status').hidden), true);
+      assert.deepEqual(logs.other.filter((line) => /cannot be|warning/.test(line)), []);
+      assert.deepEqual(logs.errors, []);
+    });
+
+  test('the page is an installable app: its manifest is valid, its icons are there and linked',
+    { timeout: kTestMs }, async () => {
+      // Outside a private window, where browsers install nothing.
+      const page = await session.browser.defaultBrowserContext().newPage();
+      await page.goto(session.url);
+      await waitInPage(page, () => window.stashFirstFrameAt !== undefined, 60000);
+      const cdp = await page.createCDPSession();
+      const { errors, data } = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(errors, []);
+      assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+      const manifest = JSON.parse(data);
+      assert.equal(manifest.orientation, 'portrait');
+      assert.ok(['fullscreen', 'standalone'].includes(manifest.display));
+      for (const [sizes, purpose] of [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']])
+        assert.ok(manifest.icons.some((icon) => icon.sizes === sizes && icon.purpose === purpose), `${sizes} ${purpose}`);
+      // Every icon named, by the manifest or the page, is a picture of the size it says.
+      const icons = await evaluate(page, async (named) => {
+        const linked = [...document.querySelectorAll('link[rel=icon], link[rel=apple-touch-icon]')]
+          .map((link) => ({ src: link.getAttribute('href'), sizes: link.getAttribute('sizes') || '180x180' }));
+        return Promise.all([...named, ...linked].map(async ({ src, sizes }) => {
+          const picture = await createImageBitmap(await (await fetch(src)).blob());
+          return { src, sizes, found: `${picture.width}x${picture.height}` };
+        }));
+      }, manifest.icons.map(({ src, sizes }) => ({ src, sizes })));
+      assert.equal(icons.length, 5);
+      for (const icon of icons) assert.equal(icon.found, icon.sizes, icon.src);
+      await page.close();
+    });
+
+  test('after one visit the game starts with no network and plays through stage 1 as stash-play does',
+    { timeout: kTestMs }, async () => {
+      const served = await serveCopy();
+      try {
+        const expected = stashPlayTrace(script('first_launch_to_stage1_clear.play'));
+        const { page, logs } = await newPage(session, { viewport: kPhone });
+        await page.goto(`${served.url}?test`);
+        await testModeReady(page);
+        assert.equal((await offlineCopyKept(page)).length, 1);
+
+        await served.stop();
+        await page.setOfflineMode(true);
+        await page.reload();
+        await testModeReady(page);
+        assert.deepEqual(await playInBrowser(page, logs, 'first_launch_to_stage1_clear.play'), expected);
+        assert.deepEqual(logs.errors, []);
+        await page.browserContext().close();
+      } finally {
+        await served.stop();
+      }
+    });
+
+  test('a new build served over the old one is played from the next launch on, and the old one\'s copy goes',
+    { timeout: kTestMs }, async () => {
+      const served = await serveCopy();
+      const context = await session.browser.createBrowserContext();
+      try {
+        const launch = async () => {
+          const page = await context.newPage();
+          await page.setViewport({ ...kPhone, hasTouch: true });
+          await page.goto(served.url);
+          await waitInPage(page, () => window.stashFirstFrameAt !== undefined, 60000);
+          return page;
+        };
+        const isNext = (page) => evaluate(page, () => document.querySelector('meta[name=build]') !== null);
+
+        const first = await launch();
+        const [oldCopy] = await offlineCopyKept(first);
+        await first.close();
+        // The next build: its page changed, the build named anew.
+        const index = path.join(served.folder, 'index.html');
+        fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>', '<meta name="build" content="next"><title>'));
+        stampBuild(served.folder);
+
+        // A launch meanwhile still plays the build it found, and takes the new one in.
+        const second = await launch();
+        assert.equal(await isNext(second), false);
+        await waitInPage(second, async () => (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed',
+          60000);
+        await second.close();
+
+        const third = await launch();
+        assert.equal(await isNext(third), true);
+        const copies = await offlineCopyKept(third);
+        assert.equal(copies.length, 1);
+        assert.notEqual(copies[0], oldCopy);
+      } finally {
+        await context.close();
+        await served.stop();
+      }
+    });
+
+  test('a phone held sideways shows a cue to turn it, gone once upright; a desktop window never does',
+    { timeout: kTestMs }, async () => {
+      const sideways = { ...kPhone, width: kPhone.height, height: kPhone.width };
+      const cases = [
+        { name: 'phone sideways', viewports: [sideways], shown: true },
+        { name: 'phone turned back', viewports: [sideways, kPhone], shown: false },
+        { name: 'desktop landscape', viewports: [{ width: 1280, height: 720, hasTouch: false }], shown: false },
+        { name: 'low desktop window', viewports: [{ width: 800, height: 400, hasTouch: false }], shown: false },
+      ];
+      for (const { name, viewports, shown } of cases) {
+        const { page } = await newPage(session, { viewport: viewports[0] });
+        await page.goto(session.url);
+        await waitInPage(page, () => window.stashFirstFrameAt !== undefined, 60000);
+        for (const viewport of viewports.slice(1)) await page.setViewport({ hasTouch: true, ...viewport });
+        const cue = await evaluate(page, () => {
+          const turn = document.getElementById('turn');
+          return { shown: getComputedStyle(turn).display !== 'none', text: turn.textContent };
+        });
+        assert.equal(cue.shown, shown, name);
+        assert.match(cue.text, /Turn your phone upright/);
+        await page.browserContext().close();
+      }
     });
 });

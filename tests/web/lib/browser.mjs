@@ -2,6 +2,7 @@
 // address: a fresh browser profile per test, the page's console collected.
 
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
@@ -18,6 +19,23 @@ export function webFolder() {
   if (!fs.existsSync(path.join(folder, 'stash.js')))
     throw new Error(`no built page in ${folder}: build the browser game first (set STASH_WEB_DIR)`);
   return folder;
+}
+
+// The built page copied into a folder of its own and served from there, so
+// that a test can change the build or take the server away.
+export async function serveCopy() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'stash-web-build-'));
+  fs.cpSync(webFolder(), folder, { recursive: true });
+  const { server, url } = await serve(folder, 0);
+  return {
+    folder,
+    url,
+    stop() {
+      const closed = new Promise((resolve) => server.close(resolve));
+      server.closeAllConnections();
+      return closed;
+    },
+  };
 }
 
 // One browser and one server for a whole test file.
@@ -46,10 +64,11 @@ export async function startBrowser() {
 
 // A page of its own profile (storage starts empty), with its console kept:
 // trace lines (a frame count, then the event) apart from everything else.
+// The viewport has a touch screen unless it says hasTouch: false.
 export async function newPage(session, { viewport = kPortrait, beforeLoad } = {}) {
   const context = await session.browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport({ deviceScaleFactor: 1, ...viewport, hasTouch: true });
+  await page.setViewport({ deviceScaleFactor: 1, hasTouch: true, ...viewport });
   const logs = { trace: [], other: [], errors: [] };
   page.on('console', (message) => {
     const text = message.text();

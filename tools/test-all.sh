@@ -19,8 +19,9 @@ for config in release sanitize; do
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600)
 done
 
-# One browser build, with the placeholder pack of the release build. SDL for
-# the browser is built once per machine, in a cache outside the build.
+# One browser build, with the placeholder pack and the app icons of the
+# release build. SDL for the browser is built once per machine, in a cache
+# outside the build.
 echo "== browser build"
 emcmake cmake -S . -B build-ci-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTASH_WERROR=ON \
   -DSTASH_WEB_ASSETS="$PWD/build-ci-release/assets" -DSTASH_WEB_ICONS="$PWD/build-ci-release/web-icons" >/dev/null

@@ -51,9 +51,10 @@ Module['stashPictures'] = (function () {
   }
 
   async function fetchOne(file, attempt) {
+    let bytes = null;
     try {
       const response = await fetch(address(file));
-      if (response.ok) FS.writeFile('/assets/' + file, new Uint8Array(await response.arrayBuffer()));
+      if (response.ok) bytes = new Uint8Array(await response.arrayBuffer());
       // The server has no such file: the game shows the picture as missing
       // rather than waiting for ever.
       else console.warn(`stash: ${file} could not be fetched (${response.status}); it shows as missing`);
@@ -62,6 +63,7 @@ Module['stashPictures'] = (function () {
       setTimeout(() => fetchOne(file, attempt + 1), kRetryMs[Math.min(attempt, kRetryMs.length - 1)]);
       return;
     }
+    if (bytes) FS.writeFile('/assets/' + file, bytes);
     settle(file);
     running -= 1;
     next();

@@ -66,7 +66,7 @@ function handle(root, request, response) {
       'Content-Type': kTypes[path.extname(file).toLowerCase()] || 'application/octet-stream',
       'Content-Length': stats.size,
       'Last-Modified': modified.toUTCString(),
-      // A rebuilt game is picked up by a plain reload.
+      // The browser asks again each time, so a rebuilt game is found at once.
       'Cache-Control': 'no-cache',
     });
     if (request.method === 'HEAD') return response.end();

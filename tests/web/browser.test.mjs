@@ -392,6 +392,36 @@ describe('the browser game', () => {
       }
     });
 
+  test('the first touch in a phone\'s browser asks for the full screen once, a refusal changes nothing, a desktop is not asked',
+    { timeout: kTestMs }, async () => {
+      const cases = [{ viewport: kPhone, asked: 1 }, { viewport: { width: 1280, height: 720, hasTouch: false }, asked: 0 }];
+      for (const { viewport, asked } of cases) {
+        const { page, logs } = await newPage(session, {
+          viewport,
+          // As a browser that says no.
+          beforeLoad: () => {
+            window.fullscreenAsked = 0;
+            Element.prototype.requestFullscreen = function () {
+              window.fullscreenAsked += 1;
+              return Promise.reject(new TypeError('not allowed'));
+            };
+          },
+        });
+        await page.goto(session.url);
+        await waitInPage(page, () => window.stashFirstFrameAt !== undefined, 60000);
+        const centre = clientPoint(await canvasFit(page), 320, 568);
+        for (let i = 0; i < 2; ++i) {
+          if (viewport.hasTouch === false) await page.mouse.click(centre.x, centre.y);
+          else await page.touchscreen.tap(centre.x, centre.y);
+          await framesPass(page, 5);
+        }
+        assert.equal(await evaluate(page, () => window.fullscreenAsked), asked);
+        await framesPass(page, 30);
+        assert.deepEqual(logs.errors, []);
+        await page.browserContext().close();
+      }
+    });
+
   test('a phone held sideways shows a cue to turn it, gone once upright; a desktop window never does',
     { timeout: kTestMs }, async () => {
       const sideways = { ...kPhone, width: kPhone.height, height: kPhone.width };

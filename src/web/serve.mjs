@@ -90,16 +90,17 @@ export function serve(root, port = 8080, host = '127.0.0.1') {
 
 // What the server tells its user: where the game is, and, when that is not
 // the machine itself alone, that everybody who reaches the address can play.
-export function servingMessage(url, host) {
+function servingMessage(url, host) {
   const local = host === 'localhost' || host === '::1' || /^127\./.test(host);
   if (local) return `Stash is being served at ${url} (Ctrl+C stops it)`;
   const everywhere = host === '0.0.0.0' || host === '::';
   const addresses = Object.values(os.networkInterfaces()).flat()
     .filter((face) => face && !face.internal && face.family === 'IPv4').map((face) => face.address);
-  const where = everywhere ? `every address of this machine (${addresses.join(', ') || 'none found'})` : host;
-  return `Stash is being served at ${url}: this opens the game to every device that can reach ${where} ` +
-    'on its network, not just to this machine (Ctrl+C stops it). Playing offline and installing the game ' +
-    'need https or localhost, so over this address the page plays but keeps no offline copy.';
+  const where = everywhere ? `${url}, on every address of this machine (${addresses.join(', ') || 'none found'})` : url;
+  return `Stash is being served at ${where}. This opens the game to every device that can reach ` +
+    `${everywhere ? 'this machine' : host} on its network, not just to this machine (Ctrl+C stops it). ` +
+    'Playing offline and installing the game need https or localhost: over this address the game plays, ' +
+    'but keeps no offline copy.';
 }
 
 if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {

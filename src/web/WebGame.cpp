@@ -95,7 +95,6 @@ bool WebGame::openWindow(std::string& error) {
 
 void WebGame::boot() {
     m_application.applicationDidFinishLaunching();
-    m_clock.restart(now());
     // The first screen's pictures decode before its first frame is due; one
     // still on its way is drawn with the rest once it is in.
     if (m_laterPictures.waiting()) {
@@ -104,6 +103,7 @@ void WebGame::boot() {
         if (const Scene* first = m_director.runningScene()) m_drawing->warm(*first);
         draw();
     }
+    m_clock.restart(now());
     // A page opened in a tab behind the others starts in the background;
     // SDL reports only the changes from then on.
     EmscriptenVisibilityChangeEvent visibility;

@@ -115,13 +115,17 @@ void Node::schedule(std::function<void()> perFrame) {
     m_scheduleOrder = g_nextScheduleOrder++;
 }
 
-std::string Node::className() const {
-    if (!isGameClass()) return "Sprite";
-    const char* mangled = typeid(*this).name();
+std::string classNameOf(const std::type_info& type) {
+    const char* mangled = type.name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                      std::free);
     return status == 0 && demangled ? demangled.get() : mangled;
+}
+
+std::string Node::className() const {
+    if (!isGameClass()) return "Sprite";
+    return classNameOf(typeid(*this));
 }
 
 bool Node::isGameClass() const {

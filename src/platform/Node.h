@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 // The single touch as a screen or popup sees it. began answers whether the
@@ -126,6 +127,9 @@ private:
     TouchListener m_touch;
     std::function<void()> m_backKey;
 };
+
+// The name className() gives a node of this type ("SelectScene").
+std::string classNameOf(const std::type_info& type);
 
 // Builds a game node the way every screen and popup is built: allocate, then
 // run its init(); a failed build yields no object.

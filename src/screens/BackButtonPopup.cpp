@@ -19,10 +19,17 @@ const std::array<SpriteLayout, 4> kSprites{{
 constexpr TouchArea kCloseArea{453, 533, 619, 699};
 constexpr TouchArea kQuitArea{215, 405, 414, 494};
 
+// Quitting ends the game, so random play tries it only now and then.
+constexpr TouchTarget kTouchTargets[] = {{kCloseArea}, {kQuitArea, TouchUse::Rare}};
+
 }  // namespace
 
 std::unique_ptr<BackButtonPopup> BackButtonPopup::createScene() {
     return buildNode<BackButtonPopup>();
+}
+
+TouchTargets BackButtonPopup::touchTargets() {
+    return kTouchTargets;
 }
 
 bool BackButtonPopup::init() {

@@ -72,10 +72,16 @@ constexpr Point kPage1TextTranslated{212, 190};
 constexpr TouchArea kCloseDown{511, 591, 824, 904};
 constexpr TouchArea kCloseSlide{491, 611, 804, 924};
 
+constexpr TouchTarget kTouchTargets[] = {{kCloseDown}};
+
 }  // namespace
 
 std::unique_ptr<DescriptionPopup> DescriptionPopup::createScene() {
     return buildNode<DescriptionPopup>();
+}
+
+TouchTargets DescriptionPopup::touchTargets() {
+    return kTouchTargets;
 }
 
 bool DescriptionPopup::init() {

@@ -4,6 +4,7 @@
 #include "platform/Scene.h"
 #include "state/SaveData.h"
 #include "ui/PressButtons.h"
+#include "ui/TouchTargets.h"
 
 class Sprite;
 
@@ -13,6 +14,7 @@ class Sprite;
 class DescriptionPopup final : public Scene {
 public:
     static std::unique_ptr<DescriptionPopup> createScene();
+    static TouchTargets touchTargets();
     bool init();
 
 private:

@@ -30,10 +30,16 @@ const std::array<SpriteLayout, 6> kSprites{{
 
 constexpr TouchArea kStartButtonArea{120, 520, 90, 190};
 
+constexpr TouchTarget kTouchTargets[] = {{kStartButtonArea}};
+
 }  // namespace
 
 std::unique_ptr<IntroScene> IntroScene::createScene() {
     return buildNode<IntroScene>();
+}
+
+TouchTargets IntroScene::touchTargets() {
+    return kTouchTargets;
 }
 
 bool IntroScene::init() {

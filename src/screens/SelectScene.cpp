@@ -43,21 +43,35 @@ constexpr TouchArea kStoryArea{90, 290, 966, 1020};
 constexpr TouchArea kSettingArea{340, 540, 966, 1020};
 
 // Stage n stands in row (n - 1) / 5 and column (n - 1) % 5.
-Point stageCentre(int stage) {
-    int row = (stage - 1) / kColumns;
-    int column = (stage - 1) % kColumns;
-    return {80.0f + 120.0f * column, 750.0f - 100.0f * row};
+constexpr Point stageCentre(int stage) {
+    const int row = (stage - 1) / kColumns;
+    const int column = (stage - 1) % kColumns;
+    return {80.0f + 120.0f * static_cast<float>(column), 750.0f - 100.0f * static_cast<float>(row)};
 }
 
-TouchArea stageArea(int stage) {
-    Point c = stageCentre(stage);
+constexpr TouchArea cellOf(int stage) {
+    const Point c = stageCentre(stage);
     return {c.x - kStageHalfSize, c.x + kStageHalfSize, c.y - kStageHalfSize, c.y + kStageHalfSize};
 }
+
+// The whole grid, gaps between the buttons included, as one target: it is
+// one way on among the screen's others.
+constexpr TouchArea kStageGrid{cellOf(1).left, cellOf(kColumns).right, cellOf(kStages).bottom, cellOf(1).top};
+
+constexpr TouchTarget kTouchTargets[] = {{kStoryArea}, {kSettingArea}, {kStageGrid}};
 
 }  // namespace
 
 std::unique_ptr<SelectScene> SelectScene::createScene() {
     return buildNode<SelectScene>();
+}
+
+TouchTargets SelectScene::touchTargets() {
+    return kTouchTargets;
+}
+
+TouchArea SelectScene::stageArea(int stage) {
+    return cellOf(stage);
 }
 
 bool SelectScene::init() {
@@ -144,7 +158,7 @@ void SelectScene::scheduleFunction() {
 void SelectScene::stageTouched(Point p) {
     // Neighbouring rows share an edge; a touch on it belongs to the upper stage.
     for (int stage = 1; stage <= kStages; ++stage) {
-        if (!stageArea(stage).contains(p)) continue;
+        if (!cellOf(stage).contains(p)) continue;
         if (stage == m_chosenStage) {
             m_saveData.setselectstage(stage);
             m_sound.scenesound();

@@ -4,6 +4,7 @@
 #include "platform/Scene.h"
 #include "state/SaveData.h"
 #include "ui/PressButtons.h"
+#include "ui/TouchTargets.h"
 
 #include <array>
 
@@ -15,6 +16,9 @@ class Sprite;
 class SelectScene final : public Scene {
 public:
     static std::unique_ptr<SelectScene> createScene();
+    static TouchTargets touchTargets();
+    // The button of stage n (1 to 25) on the grid.
+    static TouchArea stageArea(int stage);
     bool init();
 
 private:

@@ -33,10 +33,18 @@ constexpr ButtonAreas kEffectsButton{{321, 531, 633, 743}, {321, 531, 633, 743},
 constexpr ButtonAreas kStoreButton{{109, 531, 505, 615}, {109, 531, 495, 605}, {109, 531, 505, 615}};
 constexpr ButtonAreas kSocialButton{{109, 531, 377, 487}, {109, 531, 377, 487}, {109, 531, 377, 487}};
 
+constexpr TouchTarget kTouchTargets[] = {
+    {kCloseButton.down}, {kMusicButton.down}, {kEffectsButton.down}, {kStoreButton.down}, {kSocialButton.down},
+};
+
 }  // namespace
 
 std::unique_ptr<SettingPopup> SettingPopup::createScene() {
     return buildNode<SettingPopup>();
+}
+
+TouchTargets SettingPopup::touchTargets() {
+    return kTouchTargets;
 }
 
 bool SettingPopup::init() {

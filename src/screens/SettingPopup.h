@@ -5,6 +5,7 @@
 #include "state/SaveData.h"
 #include "ui/PressButtons.h"
 #include "ui/SoundSwitches.h"
+#include "ui/TouchTargets.h"
 
 class Sprite;
 
@@ -13,6 +14,7 @@ class Sprite;
 class SettingPopup final : public Scene {
 public:
     static std::unique_ptr<SettingPopup> createScene();
+    static TouchTargets touchTargets();
     bool init();
 
 private:

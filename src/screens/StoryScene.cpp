@@ -79,10 +79,16 @@ constexpr Point kWifeAtWardrobe{184, 311};
 
 constexpr TouchArea kSkipArea{430, 630, 966, 1026};
 
+constexpr TouchTarget kTouchTargets[] = {{kSkipArea}};
+
 }  // namespace
 
 std::unique_ptr<StoryScene> StoryScene::createScene() {
     return buildNode<StoryScene>();
+}
+
+TouchTargets StoryScene::touchTargets() {
+    return kTouchTargets;
 }
 
 bool StoryScene::init() {

@@ -4,6 +4,7 @@
 #include "platform/Scene.h"
 #include "state/SaveData.h"
 #include "ui/PressButtons.h"
+#include "ui/TouchTargets.h"
 
 #include <array>
 
@@ -16,6 +17,7 @@ class Sprite;
 class StoryScene final : public Scene {
 public:
     static std::unique_ptr<StoryScene> createScene();
+    static TouchTargets touchTargets();
     bool init();
 
 private:

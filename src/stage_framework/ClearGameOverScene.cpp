@@ -63,18 +63,23 @@ struct ButtonRow {
     Picture pressed;
     Point pressedPosition;
 };
-const ButtonRow kStageListButton{
+constexpr ButtonRow kStageListButton{
     {38, 238, 953, 1023},
     {"Button/ingamemaincover.png", "Button/koringamemaincover.png", "Button/japingamemaincover.png"},
     {38, 953}};
-const ButtonRow kReplayButton{{276, 362, 945, 1031}, {"Button/ingamereplaycover.png"}, {276, 945}};
-const ButtonRow kNextButton{
+constexpr ButtonRow kReplayButton{{276, 362, 945, 1031}, {"Button/ingamereplaycover.png"}, {276, 945}};
+constexpr ButtonRow kNextButton{
     {402, 602, 953, 1023},
     {"Button/ingamenextcover.png", "Button/koringamenextcover.png", "Button/japingamenextcover.png"},
     {402, 953}};
-const ButtonRow kReviewButton{{105, 535, 70, 188}, {"Button/reviewfacebookcover.png"}, {105, 70}};
-const ButtonRow kSocialButton{{105, 535, 70, 188}, {"Button/reviewfacebookcover.png"}, {105, 70}};
-const ButtonRow kGameListButton{{114, 276, 50, 212}, {"Button/gamelistcover.png"}, {114, 50}};
+constexpr ButtonRow kReviewButton{{105, 535, 70, 188}, {"Button/reviewfacebookcover.png"}, {105, 70}};
+constexpr ButtonRow kSocialButton{{105, 535, 70, 188}, {"Button/reviewfacebookcover.png"}, {105, 70}};
+constexpr ButtonRow kGameListButton{{114, 276, 50, 212}, {"Button/gamelistcover.png"}, {114, 50}};
+
+// The review and social buttons share one place: one of them is drawn.
+constexpr TouchTarget kTouchTargets[] = {
+    {kStageListButton.area}, {kReplayButton.area}, {kNextButton.area}, {kReviewButton.area}, {kGameListButton.area},
+};
 
 // A damaged counter is read as the nearest count the game can leave behind,
 // so the rhythm goes on and the sum cannot overflow.
@@ -90,6 +95,10 @@ void callActivity(const char* method) {
 
 std::unique_ptr<ClearGameOverScene> ClearGameOverScene::createScene() {
     return buildNode<ClearGameOverScene>();
+}
+
+TouchTargets ClearGameOverScene::touchTargets() {
+    return kTouchTargets;
 }
 
 bool ClearGameOverScene::init() {

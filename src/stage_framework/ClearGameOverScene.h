@@ -4,6 +4,7 @@
 #include "platform/Scene.h"
 #include "state/SaveData.h"
 #include "ui/PressButtons.h"
+#include "ui/TouchTargets.h"
 
 class Sprite;
 
@@ -14,6 +15,7 @@ class Sprite;
 class ClearGameOverScene final : public Scene {
 public:
     static std::unique_ptr<ClearGameOverScene> createScene();
+    static TouchTargets touchTargets();
     bool init();
 
 private:

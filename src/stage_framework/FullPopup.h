@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage_framework/ItemCardPopup.h"
+#include "ui/TouchTargets.h"
 
 #include <memory>
 
@@ -8,6 +9,7 @@
 class FullPopup final : public ItemCardPopup {
 public:
     static std::unique_ptr<FullPopup> createScene();
+    static TouchTargets touchTargets();
     static std::unique_ptr<FullPopup> create() { return createScene(); }
     FullPopup();
     bool init() { return initCard(); }

@@ -6,17 +6,23 @@
 
 namespace {
 
-const ItemCardLayout kCard{
+constexpr ItemCardLayout kCard{
     {"GetItem/getitem.png", "GetItem/korgetitem.png", "GetItem/japgetitem.png"},
     {120, 345},
     {227, 379},
     {227, 407, 369, 449},
 };
 
+constexpr TouchTarget kTouchTargets[] = {{kCard.ok}};
+
 }  // namespace
 
 std::unique_ptr<GetItemPopup> GetItemPopup::createScene() {
     return buildNode<GetItemPopup>();
+}
+
+TouchTargets GetItemPopup::touchTargets() {
+    return kTouchTargets;
 }
 
 GetItemPopup::GetItemPopup() : ItemCardPopup(kCard) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage_framework/ItemCardPopup.h"
+#include "ui/TouchTargets.h"
 
 #include <memory>
 
@@ -9,6 +10,7 @@
 class GetItemPopup final : public ItemCardPopup {
 public:
     static std::unique_ptr<GetItemPopup> createScene();
+    static TouchTargets touchTargets();
     static std::unique_ptr<GetItemPopup> create() { return createScene(); }
     GetItemPopup();
     bool init();

@@ -43,10 +43,20 @@ constexpr TouchArea kHowToPlay{109, 531, 377, 487};
 constexpr TouchArea kCoin{116, 210, 738, 832};
 constexpr TouchArea kHammerArea{139, 210, 748, 824};
 
+// The restart button is the next stage's in stage 9; the coin and the
+// hammer lie on the card in their own stages only.
+constexpr TouchTarget kTouchTargets[] = {
+    {kCloseDown}, {kMusicDown}, {kEffects}, {kStageList}, {kRestart}, {kHowToPlay}, {kCoin}, {kHammerArea},
+};
+
 }  // namespace
 
 std::unique_ptr<MenuPopup> MenuPopup::createScene() {
     return buildNode<MenuPopup>();
+}
+
+TouchTargets MenuPopup::touchTargets() {
+    return kTouchTargets;
 }
 
 bool MenuPopup::init() {

@@ -5,6 +5,7 @@
 #include "state/SaveData.h"
 #include "ui/PressButtons.h"
 #include "ui/SoundSwitches.h"
+#include "ui/TouchTargets.h"
 
 class Sprite;
 
@@ -14,6 +15,7 @@ class Sprite;
 class MenuPopup final : public Scene {
 public:
     static std::unique_ptr<MenuPopup> createScene();
+    static TouchTargets touchTargets();
     bool init();
 
 private:

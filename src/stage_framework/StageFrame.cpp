@@ -25,7 +25,9 @@ constexpr int kHudFadeStep = 25;
 constexpr int kDragLift = 70;
 
 // The slot has no lower edge: a touch below the screen's edge still grabs.
-constexpr TouchArea kItemSlot{220, 420, std::numeric_limits<float>::lowest(), 150};
+constexpr TouchArea kItemSlot{kItemSlotOnScreen.left, kItemSlotOnScreen.right, std::numeric_limits<float>::lowest(),
+                              kItemSlotOnScreen.top};
+constexpr TouchTarget kFrameTouchTargets[] = {{kMenuButtonArea}, {kItemSlotOnScreen}};
 // The menu button's corner, where its pressed picture goes too.
 constexpr Point kMenuCoverPosition{530, 966};
 // Where the held item rests in the slot.
@@ -36,6 +38,10 @@ constexpr Picture kStageTitle{"Button/ingamestage.png", "Button/koringamestage.p
 constexpr Picture kMenuButtonPicture{"Button/menu.png", "Button/kormenu.png", "Button/japmenu.png"};
 
 }  // namespace
+
+TouchTargets StageFrame::frameTouchTargets() {
+    return kFrameTouchTargets;
+}
 
 bool StageFrame::initFrame() {
     setTouchListener({

@@ -7,6 +7,7 @@
 #include "ui/Cues.h"
 #include "ui/PressButtons.h"
 #include "ui/SpriteTable.h"
+#include "ui/TouchTargets.h"
 
 #include <span>
 #include <vector>
@@ -15,6 +16,9 @@ class Sprite;
 
 // The menu button's corner: its press, slide and release area.
 inline constexpr TouchArea kMenuButtonArea{530, 630, 966, 1026};
+// The item slot as far as it is on the screen; a drag of the carried item
+// starts there. Below the screen's edge it goes on: a touch there still grabs.
+inline constexpr TouchArea kItemSlotOnScreen{220, 420, 0, 150};
 
 // Where a stage's room sprites are put among the HUD pieces. It matters only
 // for sprites that share a draw order with a HUD piece.
@@ -64,6 +68,9 @@ struct StageHud {
 // cue tables) and hooks, and builds itself in its init() with initFrame().
 class StageFrame : public Scene {
 public:
+    // The menu button and the item slot, which every room has besides its own.
+    static TouchTargets frameTouchTargets();
+
     // Opens the results overlay over the stage; the outcome is already
     // written. From now on the stage takes no touch-down and its HUD fades.
     void cleargameoverFunction();

@@ -3,8 +3,8 @@
 #include "platform/Geometry.h"
 #include "stage_framework/StageFrame.h"
 #include "stage_framework/TouchRect.h"
-#include "stage_framework/TouchTargets.h"
 #include "stages/ChaseWalls.h"
+#include "ui/TouchTargets.h"
 
 #include <span>
 

@@ -2,9 +2,9 @@
 
 #include "platform/Geometry.h"
 #include "stage_framework/StageFrame.h"
-#include "stage_framework/TouchTargets.h"
 #include "stages/LadderRungs.h"
 #include "ui/PressButtons.h"
+#include "ui/TouchTargets.h"
 
 #include <array>
 #include <span>

@@ -59,6 +59,18 @@ constexpr void (Sound::*kTune[PianoPopup::kTileCount])() const = {
     &Sound::piano2sound, &Sound::piano1sound,
 };
 
+// A column reaches up to the next one's x, the last one to the screen's
+// edge. The start tile's row is where the first touch goes, in whichever
+// column the tile stands.
+constexpr TouchArea columnArea(std::size_t column) {
+    const float right = column + 1 < kColumnX.size() ? kColumnX[column + 1] - 1.0f : kScreenRight;
+    return {static_cast<float>(kColumnX[column]), right, 0, kDesignSize.height};
+}
+
+constexpr TouchTarget kTouchTargets[] = {
+    {columnArea(0)}, {columnArea(1)}, {columnArea(2)}, {columnArea(3)}, {{0, kScreenRight, 0, kTileHeight}},
+};
+
 std::optional<int> columnAt(float x) {
     if (x < 0 || x > kScreenRight) return std::nullopt;
     for (int column = kColumnCount - 1; column >= 0; --column)
@@ -74,6 +86,10 @@ int drawColumn() {
 
 std::unique_ptr<PianoPopup> PianoPopup::createScene() {
     return buildNode<PianoPopup>();
+}
+
+TouchTargets PianoPopup::touchTargets() {
+    return kTouchTargets;
 }
 
 bool PianoPopup::init() {

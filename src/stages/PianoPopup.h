@@ -4,6 +4,7 @@
 #include "platform/Scene.h"
 #include "stage_framework/TouchRect.h"
 #include "state/SaveData.h"
+#include "ui/TouchTargets.h"
 
 #include <array>
 #include <memory>
@@ -24,6 +25,7 @@ public:
     static constexpr int kFailed = 999;
 
     static std::unique_ptr<PianoPopup> createScene();
+    static TouchTargets touchTargets();
     bool init();
 
     // The column each tile was drawn in, from the start tile up.

@@ -3,7 +3,7 @@
 #include "platform/Geometry.h"
 #include "stage_framework/StageFrame.h"
 #include "stage_framework/TouchRect.h"
-#include "stage_framework/TouchTargets.h"
+#include "ui/TouchTargets.h"
 
 #include <span>
 #include <vector>

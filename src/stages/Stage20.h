@@ -2,9 +2,9 @@
 
 #include "stage_framework/StageFrame.h"
 #include "stage_framework/TouchRect.h"
-#include "stage_framework/TouchTargets.h"
 #include "stages/Spirit.h"
 #include "stages/SwingRoom.h"
+#include "ui/TouchTargets.h"
 
 #include <array>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "stage_framework/StageFrame.h"
-#include "stage_framework/TouchTargets.h"
 #include "ui/PressButtons.h"
+#include "ui/TouchTargets.h"
 
 #include <memory>
 

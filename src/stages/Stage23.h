@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stage_framework/TouchTargets.h"
 #include "stages/OneTapStage.h"
+#include "ui/TouchTargets.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "stage_framework/StageFrame.h"
-#include "stage_framework/TouchTargets.h"
+#include "ui/TouchTargets.h"
 
 #include <memory>
 

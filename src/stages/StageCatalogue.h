@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stage_framework/TouchTargets.h"
 #include "ui/Navigation.h"
+#include "ui/TouchTargets.h"
 
 // The places of stage n's room that a player touches (its buttons, room
 // objects and drop targets; the frame's menu button and item slot aside).

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "stage_framework/StageFrame.h"
-#include "stage_framework/TouchTargets.h"
 #include "ui/SpriteTable.h"
+#include "ui/TouchTargets.h"
 
 // The rows every stone room's table starts with (kStoneRunSprites); a
 // room's own rows follow.

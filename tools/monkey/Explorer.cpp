@@ -1,7 +1,9 @@
 #include "tools/monkey/Explorer.h"
 
 #include "platform/Store.h"
+#include "screens/SelectScene.h"
 #include "script/ScriptText.h"
+#include "stage_framework/StageFrame.h"
 
 #include <algorithm>
 #include <array>
@@ -115,7 +117,7 @@ std::optional<Failure> Explorer::plantStore() {
 
 std::optional<Failure> Explorer::act() {
     const std::string top = m_session.watch().topClass();
-    const std::vector<TouchTarget>& targets = targetsOf(top);
+    const TouchTargets targets = targetsOf(top);
     const bool onStage = stageNumberOf(top) > 0;
     const bool onSelect = top == "SelectScene";
     // Mostly what the screen on top answers to; on a stage, the room and
@@ -174,7 +176,7 @@ std::optional<Failure> Explorer::act() {
     return frames(m_random.between(0, 20));
 }
 
-const TouchTarget* Explorer::pick(const std::vector<TouchTarget>& targets, TouchUse use) {
+const TouchTarget* Explorer::pick(TouchTargets targets, TouchUse use) {
     std::vector<const TouchTarget*> matching;
     for (const TouchTarget& target : targets)
         if (target.use == use) matching.push_back(&target);
@@ -182,7 +184,7 @@ const TouchTarget* Explorer::pick(const std::vector<TouchTarget>& targets, Touch
     return matching[m_random.below(static_cast<int>(matching.size()))];
 }
 
-std::optional<Failure> Explorer::touchTarget(const std::vector<TouchTarget>& targets) {
+std::optional<Failure> Explorer::touchTarget(TouchTargets targets) {
     int roll = m_random.below(100);
     const TouchTarget* target = nullptr;
     if (roll < 2)
@@ -210,8 +212,8 @@ std::optional<Failure> Explorer::hold(Point at, int count) {
     return send(makeCommand(Kind::Up, {last.x, last.y}));
 }
 
-std::optional<Failure> Explorer::dragFromSlot(const std::vector<TouchTarget>& targets) {
-    Point from = pointIn(kItemSlot);
+std::optional<Failure> Explorer::dragFromSlot(TouchTargets targets) {
+    Point from = pointIn(kItemSlotOnScreen);
     const TouchTarget* drop = pick(targets, TouchUse::Drop);
     Point to = drop && m_random.percent(70) ? pointIn(drop->area) : anywhere();
     if (auto failure = send(makeCommand(Kind::Down, {from.x, from.y}))) return failure;
@@ -231,7 +233,7 @@ std::optional<Failure> Explorer::chooseStage() {
     int stage = m_random.percent(30)   ? open
                 : m_random.percent(85) ? m_random.between(1, open)
                                        : m_random.between(1, 25);
-    Point at = pointIn(stageCell(stage));
+    Point at = pointIn(SelectScene::stageArea(stage));
     if (auto failure = send(makeCommand(Kind::Tap, {at.x, at.y}))) return failure;
     if (auto failure = frames(m_random.between(0, 5))) return failure;
     return send(makeCommand(Kind::Tap, {at.x, at.y}));

@@ -37,14 +37,14 @@ private:
     std::optional<Failure> send(const ScriptCommand& command);
     std::optional<Failure> plantStore();
     std::optional<Failure> act();
-    std::optional<Failure> touchTarget(const std::vector<TouchTarget>& targets);
+    std::optional<Failure> touchTarget(TouchTargets targets);
     std::optional<Failure> hold(Point at, int frames);
-    std::optional<Failure> dragFromSlot(const std::vector<TouchTarget>& targets);
+    std::optional<Failure> dragFromSlot(TouchTargets targets);
     std::optional<Failure> chooseStage();
     std::optional<Failure> frames(int count);
     Point pointIn(const TouchArea& area);
     Point anywhere();
-    const TouchTarget* pick(const std::vector<TouchTarget>& targets, TouchUse use);
+    const TouchTarget* pick(TouchTargets targets, TouchUse use);
 
     Random m_random;
     Session& m_session;

@@ -167,7 +167,7 @@ std::optional<Failure> Watch::afterInput(const Director& director, const Trace& 
     if (!director.isAnimating()) return std::nullopt;  // nobody sees it in the background
     ++m_unchangedInputs;
     if (touchedAt) {
-        const auto& targets = targetsOf(m_topClass);
+        const TouchTargets targets = targetsOf(m_topClass);
         for (std::size_t i = 0; i < targets.size(); ++i)
             if (targets[i].area.contains(*touchedAt)) m_triedTargets.insert(i);
     }
@@ -183,7 +183,7 @@ void Watch::displayChanged() {
 bool Watch::everyWayOutTried() const {
     // The quit button is a way out of the game, not of the screen; a drop
     // target is reached by a drag, not by a tap.
-    const auto& targets = targetsOf(m_topClass);
+    const TouchTargets targets = targetsOf(m_topClass);
     for (std::size_t i = 0; i < targets.size(); ++i)
         if ((targets[i].use == TouchUse::Press || targets[i].use == TouchUse::Hold) && !m_triedTargets.count(i))
             return false;

@@ -4,8 +4,8 @@
 
 #include <span>
 
-// How a player uses a place of a room: what random play and the touch
-// overlay need to know of it.
+// How a player uses a place of a screen, a popup or a room: what random
+// play and the touch overlay need to know of it.
 enum class TouchUse {
     Press,  // tapped, or held and let go inside or outside
     Hold,   // kept down for a long time (move buttons)

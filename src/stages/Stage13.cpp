@@ -113,17 +113,12 @@ void Stage13::scheduleFunction() {
 }
 
 void Stage13::stageTouchDown(Point p) {
-    if (kStone1Area.contains(p) && m_stone1Taken == 0) takeStone(m_stone1Taken, SwingStone1, Stone1);
-    if (kStone2Area.contains(p) && m_stone2Taken == 0) takeStone(m_stone2Taken, SwingStone2, Stone2);
-    if (kCanArea.contains(p) && m_canState == 0 && pickUp(kCanItem, &room(WateringCan))) {
-        m_canState = 1;
-        m_carried = Can;
-    }
-    // The fruit fills the slot for good: it is eaten, never dragged.
-    if (kFruitArea.contains(p) && m_fruitState == FruitLying && pickUp(kFruitItem, &room(Fruit))) {
+    if (kStone1Area.contains(p) && m_stone1Taken == 0) takeStone(m_stone1Taken, SwingStone1);
+    if (kStone2Area.contains(p) && m_stone2Taken == 0) takeStone(m_stone2Taken, SwingStone2);
+    if (kCanArea.contains(p) && m_canState == CanStanding && pickUp(kCanItem, &room(WateringCan)))
+        m_canState = CanTaken;
+    if (kFruitArea.contains(p) && m_fruitState == FruitLying && pickUp(kFruitItem, &room(Fruit)))
         m_fruitState = FruitTaken;
-        m_carried = Nothing;
-    }
     if (kSwingCoinArea.contains(p) && m_fruitState == FruitTaken && m_treeOpacity == 0) {
         m_sound.voicegomugomusound();
         startScene(RubberArm);
@@ -133,28 +128,36 @@ void Stage13::stageTouchDown(Point p) {
     }
 }
 
-void Stage13::takeStone(int& taken, int row, Carried code) {
-    if (!pickUp(kStoneItem, &room(row))) return;
-    taken = 1;
-    m_carried = code;
+Stage13::Carried Stage13::carried() const {
+    // The fruit fills the slot for good: it is eaten, never dragged.
+    switch (itemInHand()) {
+    case kCanItem:
+        return Can;
+    case kStoneItem:
+        return Stone;
+    default:
+        return Nothing;
+    }
+}
+
+void Stage13::takeStone(int& taken, int row) {
+    if (pickUp(kStoneItem, &room(row))) taken = 1;
 }
 
 void Stage13::dropItem(Point p) {
-    if (kSaplingArea.contains(p) && m_carried == Can) {
+    if (kSaplingArea.contains(p) && carried() == Can) {
         startScene(Watering);
         useItem();
-        m_canState = 2;
-        m_carried = Nothing;
+        m_canState = CanUsed;
         room(WateringCan).setVisible(true);
         room(WateringCan).setPosition(191, 425);
     }
     // A stone is an axe only for a tree: the sapling must be watered first.
-    if (kTreeArea.contains(p) && (m_carried == Stone1 || m_carried == Stone2) && m_canState == 2) {
+    if (kTreeArea.contains(p) && carried() == Stone && m_canState == CanUsed) {
         startScene(m_fruitState == TreeStanding ? FirstChop : SecondChop);
         useItem();
         for (int* taken : {&m_stone1Taken, &m_stone2Taken})
             if (*taken == 1) *taken = 2;
-        m_carried = Nothing;
         changePicture(room(Axe), {"Stage/doggi1.png"}, {0, 0});
         room(Axe).setVisible(true);
     }

@@ -18,23 +18,24 @@ public:
     bool init();
 
 private:
-    // What can be dragged out of the slot.
-    enum Carried { Nothing, Can, Stone1, Stone2 };
+    // What the slot holds that can be dragged out of it.
+    enum Carried { Nothing, Can, Stone };
+    enum CanState { CanStanding, CanTaken, CanUsed };
     enum TreeSequence { NoSequence, Watering, FirstChop, SecondChop, RubberArm };
     enum FruitState { TreeStanding, ChoppedOnce, FruitLying, FruitTaken, Ending };
 
     void scheduleFunction() override;
     void stageTouchDown(Point p) override;
     void dropItem(Point p) override;
-    bool canDragItem() const override { return m_carried != Nothing; }
+    bool canDragItem() const override { return carried() != Nothing; }
+    Carried carried() const;
     void treeFadeFunction();
     void treeFunction();
     void growFunction();
     void rubberArmFunction();
-    void takeStone(int& taken, int row, Carried code);
+    void takeStone(int& taken, int row);
 
-    int m_carried = Nothing;
-    int m_canState = 0;  // 0 standing, 1 in hand, 2 used
+    int m_canState = CanStanding;
     int m_stone1Taken = 0;
     int m_stone2Taken = 0;
     int m_fruitState = TreeStanding;

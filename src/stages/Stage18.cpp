@@ -4,6 +4,7 @@
 #include "stages/FallArc.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -19,12 +20,18 @@ constexpr int kTrimTo = 280;
 constexpr int kTrimStride = 20;
 constexpr int kHaircutEnds = 310;
 
-// The lock waits a moment over the hose, then sinks into it.
-constexpr int kLockSinksFrom = 20;
-constexpr int kLockSinkStep = 5;
-constexpr int kLockInHose = 220;
-constexpr float kLockX = 363;
-constexpr int kHoseGulpFrames = 19;
+// The lock waits a moment over the hose and sinks into it; the spirit
+// rises as soon as the hose has swallowed it.
+constexpr HoseGulpLayout kLockIntoHose{
+    .x = 363,
+    .fromY = 440,
+    .intoY = 220,
+    .sinksFrom = 20,
+    .sinkStep = 5,
+    .gulp = &Sound::sonichairhosusound,
+    .gulpFrames = 20,
+    .spiritFrom = 20,
+};
 
 // The ball spins up 3 degrees a frame more every 5 frames to 45, keeps
 // spinning 40 frames, rolls to x 150 and leaps up to the coin.
@@ -32,6 +39,7 @@ constexpr int kSpinUpFrames = 5;
 constexpr int kSpinUpStep = 3;
 constexpr int kFullSpin = 45;
 constexpr int kRollStarts = 40;
+constexpr float kBallStartX = 100;
 constexpr float kBallFloor = 364;
 constexpr int kRollStep = 10;
 constexpr int kLeapFromX = 150;
@@ -39,10 +47,25 @@ constexpr int kLeapStep = 20;
 constexpr int kCoinReached = 809;
 constexpr int kBallCleared = 40;
 
+// The faster the ball spins, the quicker the gong: every so many frames up
+// to each spin speed.
+struct GongBeat {
+    int spinUpTo;
+    int every;
+};
+constexpr GongBeat kGongBeats[] = {{15, 30}, {30, 20}, {kFullSpin, 7}};
+
+int gongEvery(int spin) {
+    for (const GongBeat& beat : kGongBeats)
+        if (spin <= beat.spinUpTo) return beat.every;
+    return kGongBeats[std::size(kGongBeats) - 1].every;
+}
+
 // The runner jumps up, then dashes off to the right through the mound.
 constexpr int kRunnerTop = 573;
 constexpr int kRunnerJumpStep = 10;
 constexpr float kRunnerX = 44;
+constexpr int kRunnerStartY = 428;
 constexpr int kDashFromX = 32;
 constexpr float kDashY = 578;
 constexpr int kDashStep = 25;
@@ -108,72 +131,79 @@ TouchTargets Stage18::touchTargets() {
     return kTouchTargets;
 }
 
-Stage18::Stage18() : StageFrame(kLayout) {}
+Stage18::Stage18() : StageFrame(kLayout), m_hoseGulp(kLockIntoHose) {}
 
 bool Stage18::init() {
     initFrame();
     m_spirit.bind(room(SpiritFigure), room(Gift7Picture), room(Gift8Picture));
+    m_hoseGulp.bind(room(LockPicture), room(Hose), m_spirit);
     return true;
 }
 
-void Stage18::stageTouchDown(Point p) {
-    if (kClippersArea.contains(p) && m_clippersTaken == 0 && pickUp(kClippersItem, &room(ClippersPicture))) {
-        m_clippersTaken = 1;
-        m_carried = Clippers;
-    }
-    if (kLockArea.contains(p) && m_hairState == LockLying && pickUp(kLockItem, &room(LockPicture))) {
-        m_hairState = LockTaken;
-        m_carried = Lock;
-    }
-    if (kGift8Area.contains(p) && m_hairState == GiftsOffered) takeGift(kGift8Item, Gift8Picture, Gift8Chosen, Gift8);
-    if (kGift7Area.contains(p) && m_hairState == GiftsOffered) takeGift(kSpiritGift7, Gift7Picture, Gift7Chosen, Gift7);
-    if (!kCoinArea.contains(p)) return;
-    if (m_hairdo == BallHairdo) {
-        m_moverX = 100;
-        m_moverY = static_cast<int>(kBallFloor);
-        changePicture(room(Husband), {"Stage/sonicgong1.png"}, {0.5f, 0.5f});
-        room(Husband).setPosition(100, kBallFloor);
-        startScene(BallScene);
-        m_phase = 0;
-    } else if (m_hairdo == RunnerHairdo) {
-        m_moverX = static_cast<int>(kRunnerX);
-        m_moverY = 428;
-        changePicture(room(Husband), {"Stage/sonicgong3.png"}, {0, 0});
-        room(Husband).setPosition(kRunnerX, 428);
-        startScene(RunnerScene);
-        m_phase = 0;
+Stage18::Carried Stage18::carried() const {
+    switch (itemInHand()) {
+    case kClippersItem:
+        return Clippers;
+    case kLockItem:
+        return Lock;
+    case kGift8Item:
+        return Gift8;
+    case kSpiritGift7:
+        return Gift7;
+    default:
+        return Nothing;
     }
 }
 
-void Stage18::takeGift(int item, int row, HairState chosen, Carried code) {
+void Stage18::stageTouchDown(Point p) {
+    if (kClippersArea.contains(p) && m_clippersTaken == 0 && pickUp(kClippersItem, &room(ClippersPicture)))
+        m_clippersTaken = 1;
+    if (kLockArea.contains(p) && m_hairState == LockLying && pickUp(kLockItem, &room(LockPicture)))
+        m_hairState = LockTaken;
+    if (kGift8Area.contains(p) && m_hairState == GiftsOffered) takeGift(kGift8Item, Gift8Picture, Gift8Chosen);
+    if (kGift7Area.contains(p) && m_hairState == GiftsOffered) takeGift(kSpiritGift7, Gift7Picture, Gift7Chosen);
+    if (!kCoinArea.contains(p)) return;
+    if (m_hairdo == BallHairdo) {
+        m_moverX = static_cast<int>(kBallStartX);
+        m_moverY = static_cast<int>(kBallFloor);
+        changePicture(room(Husband), {"Stage/sonicgong1.png"}, {0.5f, 0.5f});
+        room(Husband).setPosition(kBallStartX, kBallFloor);
+        startScene(BallScene);
+        m_ballStep = BallStep::SpinningUp;
+    } else if (m_hairdo == RunnerHairdo) {
+        m_moverX = static_cast<int>(kRunnerX);
+        m_moverY = kRunnerStartY;
+        changePicture(room(Husband), {"Stage/sonicgong3.png"}, {0, 0});
+        room(Husband).setPosition(kRunnerX, kRunnerStartY);
+        startScene(RunnerScene);
+        m_runnerStep = RunnerStep::Jumping;
+    }
+}
+
+void Stage18::takeGift(int item, int row, HairState chosen) {
     // The spirit waits for the gift's card to close before it leaves.
     const bool slotFree = m_saveData.getitemfullonoff() != 1;
     if (slotFree) m_saveData.setokonoff(1);
     if (!pickUp(item, &room(row))) return;
     setBusy(true);
     m_hairState = chosen;
-    m_carried = code;
 }
 
 void Stage18::dropItem(Point p) {
     if (kHeadArea.contains(p)) {
-        if (m_carried == Clippers) {
+        if (carried() == Clippers) {
             startScene(HaircutScene);
             useItem();
-            m_carried = Nothing;
-        } else if (m_carried == Gift8) {
+        } else if (carried() == Gift8) {
             giveHairdo("Action/action7.png", RunnerHairdo);
-        } else if (m_carried == Gift7) {
+        } else if (carried() == Gift7) {
             giveHairdo("Action/action6.png", BallHairdo);
         }
     }
-    if (kHoseArea.contains(p) && m_carried == Lock) {
-        room(LockPicture).setVisible(true);
-        room(LockPicture).setPosition(kLockX, static_cast<float>(m_lockY));
+    if (kHoseArea.contains(p) && carried() == Lock) {
+        m_hoseGulp.start();
         startScene(HoseScene);
-        m_phase = 0;
         useItem();
-        m_carried = Nothing;
     }
 }
 
@@ -184,7 +214,6 @@ void Stage18::giveHairdo(const char* picture, Hairdo hairdo) {
     room(Husband).setPosition(160, 300);
     m_hairdo = hairdo;
     useItem();
-    m_carried = Nothing;
 }
 
 void Stage18::motionFunction() {
@@ -193,7 +222,9 @@ void Stage18::motionFunction() {
         haircutFunction();
         break;
     case HoseScene:
-        hoseFunction();
+        if (!m_hoseGulp.step(m_sound)) break;
+        m_hairState = GiftsOffered;
+        endScene();
         break;
     case BallScene:
         ballFunction();
@@ -221,55 +252,27 @@ void Stage18::haircutFunction() {
     }
 }
 
-void Stage18::hoseFunction() {
-    switch (m_phase) {
-    case 0:
-        if (stepScene() < kLockSinksFrom) return;
-        m_lockY -= kLockSinkStep;
-        room(LockPicture).setPosition(kLockX, static_cast<float>(m_lockY));
-        if (m_lockY != kLockInHose) return;
-        m_sound.sonichairhosusound();
-        room(LockPicture).setVisible(false);
-        changePicture(room(Hose), {"Stage/hosu2.png"}, {0, 0});
-        setSceneCounter(0);
-        m_phase = 1;
-        return;
-    case 1:
-        if (stepScene() <= kHoseGulpFrames) return;
-        changePicture(room(Hose), {"Stage/hosu1.png"}, {0, 0});
-        setSceneCounter(0);
-        m_phase = 2;
-        // The spirit starts to rise in this very frame.
-        [[fallthrough]];
-    default:
-        if (!m_spirit.appear(m_sound)) return;
-        m_phase = 0;
-        m_hairState = GiftsOffered;
-        endScene();
-    }
-}
-
 void Stage18::ballFunction() {
     m_spinAngle += m_spinSpeed;
     room(Husband).setRotation(static_cast<float>(m_spinAngle));
-    if (m_phase < 2) gongFunction();
-    switch (m_phase) {
-    case 0:
+    if (m_ballStep == BallStep::SpinningUp || m_ballStep == BallStep::Rolling) gongFunction();
+    switch (m_ballStep) {
+    case BallStep::SpinningUp:
         if (stepScene() == kSpinUpFrames && m_spinSpeed < kFullSpin) {
             m_spinSpeed += kSpinUpStep;
             setSceneCounter(0);
         } else if (m_spinSpeed == kFullSpin && sceneCounter() == kRollStarts) {
             m_sound.nuclesmove2sound();
             setSceneCounter(0);
-            m_phase = 1;
+            m_ballStep = BallStep::Rolling;
         }
         break;
-    case 1:
+    case BallStep::Rolling:
         m_moverX += kRollStep;
         room(Husband).setPosition(static_cast<float>(m_moverX), kBallFloor);
-        if (m_moverX == kLeapFromX) m_phase = 2;
+        if (m_moverX == kLeapFromX) m_ballStep = BallStep::Leaping;
         break;
-    case 2:
+    case BallStep::Leaping:
         m_moverX += kLeapStep;
         m_moverY += kLeapStep;
         room(Husband).setPosition(static_cast<float>(m_moverX), static_cast<float>(m_moverY));
@@ -277,39 +280,37 @@ void Stage18::ballFunction() {
             m_sound.soniceatsound();
             room(Coin).setVisible(false);
             room(Husband).setVisible(false);
-            m_phase = 3;
+            m_ballStep = BallStep::AtCoin;
         }
         break;
-    default:
+    case BallStep::AtCoin:
         if (stepScene() == kBallCleared) stageClear(kBallMoney);
         break;
     }
 }
 
 void Stage18::gongFunction() {
-    // The faster the ball spins, the quicker the gong.
     ++m_gongCounter;
-    const int every = m_spinSpeed <= 15 ? 30 : m_spinSpeed <= 30 ? 20 : 7;
-    if (m_gongCounter != every) return;
+    if (m_gongCounter != gongEvery(m_spinSpeed)) return;
     m_sound.sonicgongsound();
     m_gongCounter = 0;
 }
 
 void Stage18::runnerFunction() {
-    switch (m_phase) {
-    case 0:
-        if (m_moverY == 428) m_sound.jumpsound();
+    switch (m_runnerStep) {
+    case RunnerStep::Jumping:
+        if (m_moverY == kRunnerStartY) m_sound.jumpsound();
         if (m_moverY <= kRunnerTop) {
             m_moverY += kRunnerJumpStep;
             room(Husband).setPosition(kRunnerX, static_cast<float>(m_moverY));
         }
         if (m_moverY > kRunnerTop) {
             m_moverX = kDashFromX;
-            m_phase = 1;
+            m_runnerStep = RunnerStep::Dashing;
             changePicture(room(Husband), {"Stage/sonicnucles.png"}, {0, 0});
         }
         break;
-    case 1:
+    case RunnerStep::Dashing:
         if (m_moverX == kDashFromX) m_sound.nuclesmovesound();
         m_moverX += kDashStep;
         room(Husband).setPosition(static_cast<float>(m_moverX), kDashY);
@@ -321,10 +322,10 @@ void Stage18::runnerFunction() {
         }
         if (m_moverX > kOffScreenX) {
             setSceneCounter(0);
-            m_phase = 2;
+            m_runnerStep = RunnerStep::Gone;
         }
         break;
-    default:
+    case RunnerStep::Gone:
         if (stepScene() == kRunnerGone) stageGameOver(kRunnerGameOver);
         break;
     }

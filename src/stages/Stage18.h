@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage_framework/StageFrame.h"
+#include "stages/HoseGulp.h"
 #include "stages/Spirit.h"
 #include "ui/TouchTargets.h"
 
@@ -18,32 +19,33 @@ public:
     bool init();
 
 private:
+    // What the slot holds that can be dragged out of it.
     enum Carried { Nothing, Clippers, Lock, Gift8, Gift7 };
     enum Sequence { HaircutScene = 1, HoseScene, BallScene, RunnerScene };
+    enum class BallStep { SpinningUp, Rolling, Leaping, AtCoin };
+    enum class RunnerStep { Jumping, Dashing, Gone };
     enum HairState { NoLock, LockLying, LockTaken, GiftsOffered, Gift8Chosen, Gift7Chosen };
     enum Hairdo { NoHairdo, RunnerHairdo, BallHairdo };
 
     void motionFunction() override;
     void stageTouchDown(Point p) override;
     void dropItem(Point p) override;
-    bool canDragItem() const override { return m_carried != Nothing; }
-    void takeGift(int item, int row, HairState chosen, Carried code);
+    bool canDragItem() const override { return carried() != Nothing; }
+    Carried carried() const;
+    void takeGift(int item, int row, HairState chosen);
     void giveHairdo(const char* picture, Hairdo hairdo);
     void haircutFunction();
-    void hoseFunction();
     void ballFunction();
     void gongFunction();
     void runnerFunction();
     void moundFunction();
     void spiritFadeFunction();
 
-    int m_carried = Nothing;
     int m_clippersTaken = 0;
     int m_hairState = NoLock;
     int m_hairdo = NoHairdo;
-    // The step within the running sequence.
-    int m_phase = 0;
-    int m_lockY = 440;
+    BallStep m_ballStep = BallStep::SpinningUp;
+    RunnerStep m_runnerStep = RunnerStep::Jumping;
     int m_moverX = 0;
     int m_moverY = 0;
     int m_spinSpeed = 0;
@@ -53,4 +55,5 @@ private:
     int m_moundCounter = 0;
     int m_moundY = 358;
     Spirit m_spirit;
+    HoseGulp m_hoseGulp;
 };

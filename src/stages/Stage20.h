@@ -2,6 +2,7 @@
 
 #include "stage_framework/StageFrame.h"
 #include "stage_framework/TouchRect.h"
+#include "stages/HoseGulp.h"
 #include "stages/Spirit.h"
 #include "stages/SwingRoom.h"
 #include "ui/TouchTargets.h"
@@ -22,20 +23,63 @@ public:
     bool init();
 
 private:
-    enum Carried { Nothing, Stone1, Stone2, Can };
-    enum Story { NoStory, Stone1Taken, StoneInHose, SpiritPresent, GiftChosen };
+    // What the slot holds that can be dragged out of it.
+    enum Carried { Nothing, Stone, Can };
+    enum Story { NoStory, StoneTaken, StoneInHose, SpiritPresent, GiftChosen };
+    enum class CanState { Standing, Taken, Pouring, Watered };
+    enum class FlightState { Grounded, Waiting, Flying, Falling, LyingStill, Cleared, Lost };
+    enum class Gift9State { NotChosen, CardOpen, ComingOut, Ready };
+    enum class Gift7State { NotChosen, CardOpen, WaitsForCoin, Jumping };
     enum JumpState { JumperHidden, JumpWaits, JumpRises, JumpFalls, JumpsOver };
+
+    // The can poured out on the ground, counted in frames.
+    struct Watering {
+        CanState state = CanState::Standing;
+        int frames = 0;
+    };
+    // The husband in flight: his box, the way he faces and drifts, and the
+    // frames of each step.
+    struct Flight {
+        FlightState state = FlightState::Grounded;
+        TouchRect husband{245, 250, 150, 127};
+        bool toTheRight = false;
+        int speed = 0;
+        // Frames since the drift last sped up; in the fall, frames falling.
+        int frames = 0;
+        int framesLying = 0;
+    };
+    // Item 9: the husband comes out of the ground, counted in frames.
+    struct Gift9 {
+        Gift9State state = Gift9State::NotChosen;
+        int frames = 0;
+    };
+    // Item 7: the jumps at the coin.
+    struct Jumps {
+        Gift7State gift = Gift7State::NotChosen;
+        JumpState state = JumperHidden;
+        // Frames since he appeared or last landed.
+        int frames = 0;
+        int height = 0;
+        int done = 0;
+    };
+    // The "tap" sign blinks once the flight can start.
+    struct SignBlink {
+        bool on = false;
+        int frames = 0;
+    };
 
     void scheduleFunction() override;
     void stageTouchDown(Point p) override;
     void dropItem(Point p) override;
-    bool canDragItem() const override { return m_carried != Nothing; }
+    bool canDragItem() const override { return carried() != Nothing; }
+    Carried carried() const;
     void flightTap();
-    void takeStone(int row, int obstacle, Carried code);
-    void takeGift(int item, int row, int& sequence);
+    void takeStone(int row, int obstacle);
+    bool takeGift(int item, int row);
     void signBlinkFunction();
     void swingFunction();
     void flyFunction();
+    void crash();
     void fallFunction();
     void lyingFunction();
     void itemFunction();
@@ -48,21 +92,14 @@ private:
     void voiceDelayFunction();
     void placeHusband();
 
-    int m_carried = Nothing;
-    // 0 standing, 1 in hand, 2 to 80 the watering, 80 watered.
-    int m_canState = 0;
-    int m_story = NoStory;
-    int m_stone2Taken = 0;
-    int m_fallingStoneY = 700;
-    int m_hoseCounter = 0;
-    int m_gift9 = 0;
-    int m_gift7 = 0;
-    int m_tapsEnabled = 0;
-    int m_flight = 0;
-    int m_direction = 0;  // 0 left, 1 right
-    int m_speed = 0;
-    int m_speedCounter = 0;
-    TouchRect m_husband{245, 250, 150, 127};
+    Story m_story = NoStory;
+    Watering m_watering;
+    Flight m_flight;
+    Gift9 m_gift9;
+    Jumps m_jumps;
+    SignBlink m_sign;
+    // Frames since the husband hit something, 0 when he has not.
+    int m_voiceDelay = 0;
     // Stone 1, left bar end, left wall, stone 2, right bar end, right wall.
     std::array<TouchRect, 6> m_obstacles{{
         {115, 787, 60, 86},
@@ -72,12 +109,7 @@ private:
         {460, 880, 180, 48},
         {640, 0, 1, 1136},
     }};
-    int m_jumpState = JumperHidden;
-    int m_jumpHeight = 0;
-    int m_jumpsDone = 0;
-    int m_voiceDelay = 0;
-    int m_signBlinking = 0;
-    int m_signCounter = 0;
     Swing m_swing{1, 3};
     Spirit m_spirit;
+    HoseGulp m_hoseGulp;
 };

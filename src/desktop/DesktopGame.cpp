@@ -168,20 +168,16 @@ std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, st
     if (!game->m_replay) game->m_application.applicationDidFinishLaunching();
     // The first screen's pictures decode while the window opens, not in
     // its first frame.
-    if (const Scene* first = game->m_director.runningScene()) game->m_drawing->warm(*first);
+    game->m_host.warmFirstScreen();
     PassTimes first;
     game->draw(first);
-    game->m_clock.restart(now());
+    game->m_host.startClock();
     return game;
 }
 
 DesktopGame::DesktopGame(std::unique_ptr<SdlSession> session, const DesktopOptions& options,
                          std::unique_ptr<SqliteStore> store)
-    : m_session(std::move(session)),
-      m_assets(options.assets),
-      m_store(std::move(store)),
-      m_device(options.language),
-      m_clock(SDL_GetPerformanceFrequency()) {}
+    : m_session(std::move(session)), m_assets(options.assets), m_store(std::move(store)), m_device(options.language) {}
 
 DesktopGame::~DesktopGame() {
     if (m_recorder) {
@@ -191,10 +187,7 @@ DesktopGame::~DesktopGame() {
     // Screens go while the services they were built with are still there.
     m_director.releaseScenes();
     m_assets.setPictureListener(nullptr);
-    m_drawing.reset();
-    if (m_window) keepPlacement();
-    if (m_renderer) SDL_DestroyRenderer(m_renderer);
-    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_host.window()) keepPlacement();
 }
 
 bool DesktopGame::openWindow(const DesktopOptions& options, std::string& error) {
@@ -210,34 +203,18 @@ bool DesktopGame::openWindow(const DesktopOptions& options, std::string& error) 
     const OpeningWindow opening = openingWindow(kept, displays, usable.w, usable.h);
     const int x = opening.centred ? int(SDL_WINDOWPOS_CENTERED) : opening.area.x;
     const int y = opening.centred ? int(SDL_WINDOWPOS_CENTERED) : opening.area.y;
-    m_window = SDL_CreateWindow(kWindowTitle, x, y, opening.area.width, opening.area.height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!m_window) {
-        error = std::string("cannot open the game's window: ") + SDL_GetError();
-        return false;
-    }
+    const HostWindow window{.title = kWindowTitle,
+                            .x = x,
+                            .y = y,
+                            .width = opening.area.width,
+                            .height = opening.area.height,
+                            .cannotOpen = "cannot open the game's window: {}",
+                            .cannotDraw = "cannot draw in the game's window: {}"};
+    if (!m_host.open(window, error)) return false;
     if (!options.icon.empty()) setIcon(options.icon);
     const WindowSize smallest = smallestWindowSize();
-    SDL_SetWindowMinimumSize(m_window, smallest.width, smallest.height);
-    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const bool softwareAsked = asked && std::string(asked) == "software";
-    if (!softwareAsked) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
-    const bool accelerated = m_renderer != nullptr;
-    if (!m_renderer) {
-        // Straight into the window's pixels: copying them through a texture
-        // first costs as much again as the drawing.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!m_renderer) {
-        error = std::string("cannot draw in the game's window: ") + SDL_GetError();
-        return false;
-    }
-    // Show-all: the whole design area, scaled evenly, strips left black.
-    SDL_RenderSetLogicalSize(m_renderer, int(kDesignSize.width), int(kDesignSize.height));
-    m_drawing = std::make_unique<SdlRenderer>(m_renderer, m_assets);
-    m_drawing->setSmoothScaling(accelerated);
-    m_assets.setPictureListener([this](const std::string& file) { m_drawing->decodeAhead(file); });
+    SDL_SetWindowMinimumSize(m_host.window(), smallest.width, smallest.height);
+    m_assets.setPictureListener([this](const std::string& file) { m_host.drawing().decodeAhead(file); });
     if (opening.fullscreen) setFullscreen(true);
     return true;
 }
@@ -248,14 +225,14 @@ void DesktopGame::setIcon(const std::filesystem::path& icon) {
         std::cerr << "stash: warning: the window has no icon: " << IMG_GetError() << '\n';
         return;
     }
-    SDL_SetWindowIcon(m_window, picture);
+    SDL_SetWindowIcon(m_host.window(), picture);
     SDL_FreeSurface(picture);
 }
 
 ScreenArea DesktopGame::windowArea() const {
     ScreenArea area;
-    SDL_GetWindowPosition(m_window, &area.x, &area.y);
-    SDL_GetWindowSize(m_window, &area.width, &area.height);
+    SDL_GetWindowPosition(m_host.window(), &area.x, &area.y);
+    SDL_GetWindowSize(m_host.window(), &area.width, &area.height);
     return area;
 }
 
@@ -281,13 +258,11 @@ bool DesktopGame::update() {
     if (m_session->hungUp()) m_quit = true;
     if (m_quit || m_director.hasEnded()) return false;
 
-    int due = 0;
-    if (!m_background) {
-        due = m_clock.framesDue(now());
-        for (int i = 0; i < due && !m_director.hasEnded(); ++i)
-            runFrame();
-        if (m_director.hasEnded()) return false;
-    }
+    const int due = m_host.runDueFrames([this] {
+        runFrame();
+        return true;
+    });
+    if (m_director.hasEnded()) return false;
     if (m_replay && m_replay->isOver() && !m_replayReported) replayOver();
     PassTimes times;
     times.logicUs = microseconds(now() - start);
@@ -295,7 +270,7 @@ bool DesktopGame::update() {
     // change by input shows with the next frame, so the window is drawn at
     // most once a frame.
     const bool changed = Node::displayChanges() != m_drawnChanges;
-    if (!m_background && ((due > 0 && changed) || m_redraw)) draw(times);
+    if (!m_host.inBackground() && ((due > 0 && changed) || m_host.needsRedraw())) draw(times);
     times.frame = m_director.framesRun();
     if (m_frameLog) m_frameLog->pass(times);
     m_lastPass = times;
@@ -304,46 +279,46 @@ bool DesktopGame::update() {
 
 void DesktopGame::draw(PassTimes& times) {
     const std::uint64_t start = now();
-    m_redraw = false;
     m_drawnChanges = Node::displayChanges();
-    if (const Scene* running = m_director.runningScene()) m_drawing->drawFrame(*running);
+    m_host.paint();
     drawOverlays();
     // The renderer queues its work; flushing here puts the painting in the
     // drawing's time rather than the present's.
-    SDL_RenderFlush(m_renderer);
+    SDL_RenderFlush(m_host.renderer());
     const std::uint64_t drawn = now();
-    SDL_RenderPresent(m_renderer);
+    m_host.present();
     times.drawUs = microseconds(drawn - start);
     times.presentUs = microseconds(now() - drawn);
     times.drawn = true;
 }
 
 std::uint64_t DesktopGame::microseconds(std::uint64_t ticks) const {
-    return ticks * 1000000 / m_clock.ticksPerSecond();
+    return ticks * 1000000 / m_host.clock().ticksPerSecond();
 }
 
 void DesktopGame::waitForNextFrame() {
-    if (m_background) {
+    if (m_host.inBackground()) {
         waitForEvents(kBackgroundWaitMs);
         return;
     }
     // SDL waits in whole milliseconds and may wake one early or late, so it
     // waits for all but the last one and a sleep to the frame's exact tick
     // does the rest: no polling.
-    const std::uint64_t due = m_clock.nextDue();
+    const FrameClock& clock = m_host.clock();
+    const std::uint64_t due = clock.nextDue();
     // The pictures of a screen being built get their textures in the time to
     // spare, so its first frame draws no slower than the others; one
     // full-screen picture can take most of half a frame.
-    while (now() + m_clock.ticksPerSecond() / (2 * FrameClock::kFramesPerSecond) < due &&
-           m_drawing->makeReadyTexture()) {
+    while (now() + clock.ticksPerSecond() / (2 * FrameClock::kFramesPerSecond) < due &&
+           m_host.drawing().makeReadyTexture()) {
     }
     std::uint64_t current = now();
     if (current >= due) return;
-    const int ms = int((due - current) * 1000 / m_clock.ticksPerSecond()) - 1;
+    const int ms = int((due - current) * 1000 / clock.ticksPerSecond()) - 1;
     if (ms > 0 && waitForEvents(ms)) return;
     current = now();
     if (current < due)
-        std::this_thread::sleep_for(std::chrono::nanoseconds((due - current) * 1000000000 / m_clock.ticksPerSecond()));
+        std::this_thread::sleep_for(std::chrono::nanoseconds((due - current) * 1000000000 / clock.ticksPerSecond()));
 }
 
 bool DesktopGame::waitForEvents(int ms) {
@@ -374,7 +349,7 @@ void DesktopGame::handle(const SDL_Event& event) {
         break;
     case SDL_WINDOWEVENT:
         reactToWindowEvent(event.window,
-                           {[this] { enterBackground(); }, [this] { enterForeground(); }, [this] { m_redraw = true; }});
+                           {[this] { enterBackground(); }, [this] { enterForeground(); }, [this] { m_host.redraw(); }});
         break;
     case SDL_MOUSEBUTTONDOWN:
         // While a script plays, the player only watches.
@@ -387,7 +362,7 @@ void DesktopGame::handle(const SDL_Event& event) {
         break;
     case SDL_MOUSEMOTION:
         // The overlay's highlight follows the pointer.
-        if (m_overlay.isOn()) m_redraw = true;
+        if (m_overlay.isOn()) m_host.redraw();
         if (!m_touchHeld) break;
         m_director.touchMove(heldTouchAt(event.motion.x, event.motion.y));
         record(ScriptCommand::Kind::Move, heldTouchAt(event.motion.x, event.motion.y));
@@ -404,7 +379,7 @@ void DesktopGame::handle(const SDL_Event& event) {
         if (event.key.keysym.scancode == SDL_SCANCODE_F12) screenshot();
         if (event.key.keysym.scancode == SDL_SCANCODE_F3) {
             m_overlay.toggle();
-            m_redraw = true;
+            m_host.redraw();
         }
         break;
     case SDL_KEYUP:
@@ -423,20 +398,12 @@ void DesktopGame::handle(const SDL_Event& event) {
 void DesktopGame::enterBackground() {
     // A script goes on playing in a hidden window: its game goes to the
     // background only where the script says so.
-    if (m_background || replaying()) return;
-    m_background = true;
-    m_application.applicationDidEnterBackground();
+    if (replaying() || !m_host.enterBackground()) return;
     record(ScriptCommand::Kind::Background);
 }
 
 void DesktopGame::enterForeground() {
-    if (!m_background) return;
-    m_background = false;
-    m_application.applicationWillEnterForeground();
-    record(ScriptCommand::Kind::Foreground);
-    // The time away is not made up for: the game goes on from the next frame.
-    m_clock.restart(now());
-    m_redraw = true;
+    if (m_host.enterForeground()) record(ScriptCommand::Kind::Foreground);
 }
 
 void DesktopGame::toggleFullscreen() {
@@ -445,19 +412,20 @@ void DesktopGame::toggleFullscreen() {
 
 void DesktopGame::setFullscreen(bool on) {
     if (on) m_windowed = windowArea();
-    if (windowManagerRuns(m_window)) {
-        SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = m_host.window();
+    if (windowManagerRuns(window)) {
+        SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     } else {
         // Nobody would act on the full-screen state: the window covers its
         // display itself, and goes back to where it was.
         SDL_Rect display{};
-        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(m_window)), &display);
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display);
         const ScreenArea area = on ? ScreenArea{display.x, display.y, display.w, display.h} : m_windowed;
-        SDL_SetWindowPosition(m_window, area.x, area.y);
-        SDL_SetWindowSize(m_window, area.width, area.height);
+        SDL_SetWindowPosition(window, area.x, area.y);
+        SDL_SetWindowSize(window, area.width, area.height);
     }
     m_fullscreen = on;
-    m_redraw = true;
+    m_host.redraw();
 }
 
 void DesktopGame::runFrame() {
@@ -477,10 +445,10 @@ void DesktopGame::record(ScriptCommand::Kind kind, Point at) {
 
 void DesktopGame::replayOver() {
     m_replayReported = true;
-    m_redraw = true;
+    m_host.redraw();
     if (const auto& failure = m_replay->failure()) {
         std::cerr << "stash: replay " << m_replay->name() << " failed: " << *failure << '\n';
-        SDL_SetWindowTitle(m_window, (std::string(kWindowTitle) + ": replay failed, " + *failure).c_str());
+        SDL_SetWindowTitle(m_host.window(), (std::string(kWindowTitle) + ": replay failed, " + *failure).c_str());
         return;
     }
     std::cout << "replay: " << m_replay->name() << " played to its end at frame " << m_director.framesRun()
@@ -493,11 +461,11 @@ void DesktopGame::drawOverlays() {
         int x = 0, y = 0;
         float designX = 0, designY = 0;
         SDL_GetMouseState(&x, &y);
-        SDL_RenderWindowToLogical(m_renderer, x, y, &designX, &designY);
-        m_overlay.draw(m_renderer, *running, touchAt(int(designX), int(designY)));
+        SDL_RenderWindowToLogical(m_host.renderer(), x, y, &designX, &designY);
+        m_overlay.draw(m_host.renderer(), *running, touchAt(int(designX), int(designY)));
     }
     // The marks fade with the frames, so the window is drawn while any is up.
-    if (m_replay && m_replay->drawMarks(m_renderer, m_director.framesRun())) m_redraw = true;
+    if (m_replay && m_replay->drawMarks(m_host.renderer(), m_director.framesRun())) m_host.redraw();
 }
 
 void DesktopGame::screenshot() {

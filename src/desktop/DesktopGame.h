@@ -2,7 +2,6 @@
 
 #include "app/Application.h"
 #include "desktop/DesktopOptions.h"
-#include "desktop/FrameClock.h"
 #include "desktop/FrameLog.h"
 #include "desktop/Recorder.h"
 #include "desktop/Replay.h"
@@ -13,6 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlHost.h"
 #include "platform/sqlite/SqliteStore.h"
 
 #include <csignal>
@@ -22,7 +22,6 @@
 union SDL_Event;
 struct SDL_Renderer;
 struct SDL_Window;
-class SdlRenderer;
 
 // Starts and stops SDL for as long as it lives.
 class SdlSession {
@@ -67,9 +66,9 @@ public:
     Director& director() { return m_director; }
     Store& store() { return *m_store; }
     SdlAudio& audio() { return m_audio; }
-    SDL_Window* window() const { return m_window; }
-    SDL_Renderer* renderer() const { return m_renderer; }
-    bool inBackground() const { return m_background; }
+    SDL_Window* window() const { return m_host.window(); }
+    SDL_Renderer* renderer() const { return m_host.renderer(); }
+    bool inBackground() const { return m_host.inBackground(); }
     bool isFullscreen() const { return m_fullscreen; }
     const TouchOverlay& touchOverlay() const { return m_overlay; }
     // The script being played with --replay; null without one.
@@ -112,16 +111,11 @@ private:
     DesktopActivity m_activity;
     Platform m_services{m_director, *m_store, m_audio, m_device, m_activity, m_assets};
     PlatformInstallation m_installation{m_services};
-    SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_renderer = nullptr;
-    std::unique_ptr<SdlRenderer> m_drawing;
     Application m_application;
-    FrameClock m_clock;
+    SdlHost m_host{m_director, m_application, m_assets};
     std::unique_ptr<FrameLog> m_frameLog;
     PassTimes m_lastPass;
-    bool m_background = false;
     bool m_quit = false;
-    bool m_redraw = true;
     std::uint64_t m_drawnChanges = 0;
     bool m_touchHeld = false;
     std::filesystem::path m_dataFolder;

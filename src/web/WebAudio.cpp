@@ -14,9 +14,6 @@ namespace {
 constexpr int kEffectChannels = 32;
 constexpr int kSampleRate = 44100;
 constexpr int kChunkSize = 1024;
-// SDL_mixer counts music plays, not repeats: -1 loops for ever, 1 plays once.
-constexpr int kMusicForever = -1;
-constexpr int kMusicOnce = 1;
 // Decoding between frames stops after this long and goes on at the next pass.
 constexpr double kDecodeBudgetMs = 4;
 
@@ -93,9 +90,9 @@ void WebAudio::arrived(Kind kind, const std::string& file, const std::uint8_t* d
     sound.bytes.assign(data, data + std::max(size, 0));
     sound.stage = Stage::Fetched;
     // The music that is wanted starts at once; the rest waits its turn.
-    if (kind == Kind::Music && file == m_musicFile && m_state != Music::Stopped) {
+    if (kind == Kind::Music && file == m_player.file() && m_player.state() != MusicPlayer::State::Stopped) {
         decode(kind, file, sound);
-        startWantedMusic();
+        m_player.start(wantedMusic());
         return;
     }
     m_toDecode.emplace_back(kind, file);
@@ -146,19 +143,9 @@ int WebAudio::failedCount() const {
                std::count_if(m_effects.begin(), m_effects.end(), lost));
 }
 
-void WebAudio::startWantedMusic() {
-    if (m_state == Music::Stopped || m_musicStarted) return;
-    auto it = m_music.find(m_musicFile);
-    if (it == m_music.end() || it->second.stage != Stage::Ready) return;
-    if (Mix_PlayMusic(it->second.music, m_musicLoops ? kMusicForever : kMusicOnce) != 0) {
-        m_assets.warnOnce(m_musicFile, std::string("cannot be played (") + Mix_GetError() + ")");
-        m_state = Music::Stopped;
-        return;
-    }
-    // SDL_mixer keeps a pause from before; the track starts as it is wanted.
-    Mix_ResumeMusic();
-    if (m_state == Music::Paused) Mix_PauseMusic();
-    m_musicStarted = true;
+Mix_Music* WebAudio::wantedMusic() const {
+    auto it = m_music.find(m_player.file());
+    return it != m_music.end() && it->second.stage == Stage::Ready ? it->second.music : nullptr;
 }
 
 void WebAudio::preloadMusic(const std::string& file) {
@@ -166,37 +153,21 @@ void WebAudio::preloadMusic(const std::string& file) {
 }
 
 void WebAudio::playMusic(const std::string& file, bool loop) {
-    if (!m_open) return;
-    // Asked for the track that is already playing (or waiting for its file),
-    // the music just goes on.
-    const bool same = m_state == Music::Playing && m_musicFile == file && m_musicLoops == loop;
-    if (same && (!m_musicStarted || Mix_PlayingMusic())) return;
-    Mix_HaltMusic();
-    m_musicStarted = false;
-    m_state = Music::Playing;
-    m_musicFile = file;
-    m_musicLoops = loop;
+    if (!m_open || !m_player.want(file, loop)) return;
     decode(Kind::Music, file, request(Kind::Music, file));
-    startWantedMusic();
+    m_player.start(wantedMusic());
 }
 
 void WebAudio::stopMusic() {
-    if (!m_open) return;
-    Mix_HaltMusic();
-    m_state = Music::Stopped;
-    m_musicStarted = false;
+    if (m_open) m_player.stop();
 }
 
 void WebAudio::pauseMusic() {
-    if (!m_open || m_state != Music::Playing) return;
-    if (m_musicStarted) Mix_PauseMusic();
-    m_state = Music::Paused;
+    if (m_open) m_player.pause();
 }
 
 void WebAudio::resumeMusic() {
-    if (!m_open || m_state != Music::Paused) return;
-    if (m_musicStarted) Mix_ResumeMusic();
-    m_state = Music::Playing;
+    if (m_open) m_player.resume();
 }
 
 void WebAudio::preloadEffect(const std::string& file) {

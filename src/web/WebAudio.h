@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AudioEngine.h"
+#include "platform/sdl/MusicPlayer.h"
 
 #include <cstdint>
 #include <deque>
@@ -39,7 +40,7 @@ public:
     // Sounds ready to play, and files that failed.
     int readyCount() const;
     int failedCount() const;
-    bool musicStarted() const { return m_musicStarted; }
+    bool musicStarted() const { return m_player.started(); }
 
     void preloadMusic(const std::string& file) override;
     void playMusic(const std::string& file, bool loop) override;
@@ -53,7 +54,6 @@ public:
 private:
     enum class Kind { Music, Effect };
     enum class Stage { Fetching, Fetched, Ready, Failed };
-    enum class Music { Stopped, Playing, Paused };
     struct Sound {
         Stage stage = Stage::Fetching;
         std::vector<std::uint8_t> bytes;  // music streams from them for as long as it lives
@@ -77,7 +77,8 @@ private:
     void failed(Kind kind, const std::string& file, const std::string& why);
     // Decodes a fetched file now; false if it is not ready.
     bool decode(Kind kind, const std::string& file, Sound& sound);
-    void startWantedMusic();
+    // The wanted track's sound once it has been decoded, else null.
+    Mix_Music* wantedMusic() const;
     std::map<std::string, Sound>& table(Kind kind) { return kind == Kind::Music ? m_music : m_effects; }
 
     AssetFolder& m_assets;
@@ -86,8 +87,5 @@ private:
     std::map<std::string, Sound> m_music;
     std::map<std::string, Sound> m_effects;
     std::deque<std::pair<Kind, std::string>> m_toDecode;
-    Music m_state = Music::Stopped;
-    std::string m_musicFile;
-    bool m_musicLoops = false;
-    bool m_musicStarted = false;  // handed to the mixer
+    MusicPlayer m_player{m_assets};
 };

@@ -1,7 +1,6 @@
 #include "web/WebGame.h"
 
 #include "platform/Geometry.h"
-#include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/ViewMapping.h"
 #include "platform/sdl/WindowEvents.h"
 #include "web/Page.h"
@@ -19,10 +18,6 @@ constexpr const char* kTitle = "Stash";
 constexpr const char* kAssetRoot = "/assets";
 constexpr const char* kNothingKept =
     "This browser does not let the page keep data: your progress lasts only until the page is closed.";
-
-std::uint64_t now() {
-    return SDL_GetPerformanceCounter();
-}
 
 }  // namespace
 
@@ -57,39 +52,26 @@ WebGame::WebGame(const WebOptions& options)
     : m_assets(kAssetRoot),
       m_storage(BrowserStorage::open()),
       m_store(m_storage.get(), [] { page::notice(kNothingKept); }),
-      m_device(options.language),
-      m_clock(SDL_GetPerformanceFrequency()) {}
+      m_device(options.language) {}
 
 WebGame::~WebGame() {
     // Screens go while the services they were built with are still there.
     m_director.releaseScenes();
     m_pointer.reset();
-    m_drawing.reset();
-    if (m_renderer) SDL_DestroyRenderer(m_renderer);
-    if (m_window) SDL_DestroyWindow(m_window);
 }
 
 bool WebGame::openWindow(std::string& error) {
-    // The page sizes the canvas to the whole window; SDL follows it.
-    m_window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, int(kDesignSize.width),
-                                int(kDesignSize.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!m_window) {
-        error = std::string("the page's canvas cannot be used (") + SDL_GetError() + ")";
-        return false;
-    }
-    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
-    const bool accelerated = m_renderer != nullptr;
-    // Without WebGL the canvas is drawn on pixel by pixel.
-    if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!m_renderer) {
-        error = std::string("the page's canvas cannot be drawn on (") + SDL_GetError() + ")";
-        return false;
-    }
-    // Show-all: the whole design area, scaled evenly, bars left black.
-    SDL_RenderSetLogicalSize(m_renderer, int(kDesignSize.width), int(kDesignSize.height));
-    m_drawing = std::make_unique<SdlRenderer>(m_renderer, m_assets);
-    m_drawing->setSmoothScaling(accelerated);
-    m_pointer = std::make_unique<PointerInput>(m_window);
+    // The page sizes the canvas to the whole window; SDL follows it. Without
+    // WebGL the canvas is drawn on pixel by pixel.
+    const HostWindow canvas{.title = kTitle,
+                            .x = SDL_WINDOWPOS_UNDEFINED,
+                            .y = SDL_WINDOWPOS_UNDEFINED,
+                            .width = int(kDesignSize.width),
+                            .height = int(kDesignSize.height),
+                            .cannotOpen = "the page's canvas cannot be used ({})",
+                            .cannotDraw = "the page's canvas cannot be drawn on ({})"};
+    if (!m_host.open(canvas, error)) return false;
+    m_pointer = std::make_unique<PointerInput>(m_host.window());
     return true;
 }
 
@@ -100,15 +82,15 @@ void WebGame::boot() {
     if (m_laterPictures.waiting()) {
         m_waitingForPictures = true;
     } else {
-        if (const Scene* first = m_director.runningScene()) m_drawing->warm(*first);
+        m_host.warmFirstScreen();
         draw();
     }
-    m_clock.restart(now());
+    m_host.startClock();
     // A page opened in a tab behind the others starts in the background;
     // SDL reports only the changes from then on.
     EmscriptenVisibilityChangeEvent visibility;
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden)
-        enterBackground();
+        m_host.enterBackground();
 }
 
 void WebGame::runInBrowser() {
@@ -121,20 +103,21 @@ void WebGame::tick() {
     if (m_waitingForPictures) {
         // The time waited is not made up for, as with time in the background.
         m_waitingForPictures = false;
-        m_clock.restart(now());
-        m_redraw = true;
+        m_host.startClock();
+        m_host.redraw();
     }
     handleEvents();
     m_audio.decodeArrived();
-    if (finishIfEnded() || m_background) return;
+    if (finishIfEnded() || m_host.inBackground()) return;
 
-    const int due = m_clock.framesDue(now());
-    for (int i = 0; i < due && !m_director.hasEnded() && !m_waitingForPictures; ++i) {
+    // A screen whose pictures are still on their way stops the frames due.
+    const int due = m_host.runDueFrames([this] {
         m_director.runFrame();
         m_waitingForPictures = m_laterPictures.waiting();
-    }
+        return !m_waitingForPictures;
+    });
     if (finishIfEnded() || m_waitingForPictures) return;
-    if (due > 0 || m_redraw) draw();
+    if (due > 0 || m_host.needsRedraw()) draw();
     if (due > 0) {
         const double spent = emscripten_get_now() - start;
         ++m_cost.frames;
@@ -150,9 +133,8 @@ void WebGame::handleEvents() {
 }
 
 void WebGame::draw() {
-    m_redraw = false;
-    if (const Scene* running = m_director.runningScene()) m_drawing->drawFrame(*running);
-    SDL_RenderPresent(m_renderer);
+    m_host.paint();
+    m_host.present();
     if (!m_shownFirstFrame) {
         m_shownFirstFrame = true;
         page::firstFrameShown();
@@ -163,8 +145,8 @@ void WebGame::handle(const SDL_Event& event) {
     if (const std::optional<PointerEvent> press = m_pointer->take(event)) return pointer(*press);
     switch (event.type) {
     case SDL_WINDOWEVENT:
-        reactToWindowEvent(event.window,
-                           {[this] { enterBackground(); }, [this] { enterForeground(); }, [this] { m_redraw = true; }});
+        reactToWindowEvent(event.window, {[this] { m_host.enterBackground(); }, [this] { m_host.enterForeground(); },
+                                          [this] { m_host.redraw(); }});
         break;
     case SDL_KEYUP:
         if (isBackKey(event.key.keysym.scancode)) m_director.backKeyReleased();
@@ -201,21 +183,6 @@ void WebGame::pointer(const PointerEvent& event) {
 
 bool WebGame::holds(const PointerEvent& event) const {
     return m_held.active && m_held.finger == event.finger && (!event.finger || m_held.fingerId == event.fingerId);
-}
-
-void WebGame::enterBackground() {
-    if (m_background) return;
-    m_background = true;
-    m_application.applicationDidEnterBackground();
-}
-
-void WebGame::enterForeground() {
-    if (!m_background) return;
-    m_background = false;
-    m_application.applicationWillEnterForeground();
-    // The time away is not made up for: the game goes on from the next frame.
-    m_clock.restart(now());
-    m_redraw = true;
 }
 
 bool WebGame::finishIfEnded() {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/Application.h"
-#include "desktop/FrameClock.h"
 #include "platform/AssetFolder.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
 #include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlHost.h"
 #include "web/BrowserStorage.h"
 #include "web/LaterPictures.h"
 #include "web/LocalStorageStore.h"
@@ -17,9 +17,6 @@
 #include <string>
 
 union SDL_Event;
-struct SDL_Renderer;
-struct SDL_Window;
-class SdlRenderer;
 
 // How the page asked the game to run (its address's query).
 struct WebOptions {
@@ -98,8 +95,6 @@ private:
     void handle(const SDL_Event& event);
     void pointer(const PointerEvent& event);
     bool holds(const PointerEvent& event) const;
-    void enterBackground();
-    void enterForeground();
 
     SdlLibrary m_sdl;
     AssetFolder m_assets;
@@ -112,17 +107,12 @@ private:
     DesktopActivity m_activity;
     Platform m_services{m_director, m_store, m_audio, m_device, m_activity, m_assets};
     PlatformInstallation m_installation{m_services};
-    SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_renderer = nullptr;
-    std::unique_ptr<SdlRenderer> m_drawing;
-    std::unique_ptr<PointerInput> m_pointer;
     Application m_application;
-    FrameClock m_clock;
+    SdlHost m_host{m_director, m_application, m_assets};
+    std::unique_ptr<PointerInput> m_pointer;
     HeldTouch m_held;
     FrameCost m_cost;
-    bool m_background = false;
     bool m_waitingForPictures = false;
-    bool m_redraw = true;
     bool m_shownFirstFrame = false;
     bool m_finished = false;
 };

@@ -1,4 +1,4 @@
-#include "desktop/FrameClock.h"
+#include "platform/sdl/FrameClock.h"
 #include "platform/sdl/ViewMapping.h"
 
 #include <SDL2/SDL.h>

@@ -16,9 +16,6 @@ namespace {
 constexpr int kEffectChannels = 32;
 constexpr int kSampleRate = 44100;
 constexpr int kChunkSize = 1024;
-// SDL_mixer counts music plays, not repeats: -1 loops for ever, 1 plays once.
-constexpr int kMusicForever = -1;
-constexpr int kMusicOnce = 1;
 
 #ifdef STASH_HAS_ALSA
 void dropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
@@ -158,35 +155,24 @@ void SdlAudio::preloadMusic(const std::string& file) {
 }
 
 void SdlAudio::playMusic(const std::string& file, bool loop) {
-    if (!m_open) return;
-    if (m_state == Music::Playing && m_musicFile == file && m_musicLoops == loop && Mix_PlayingMusic()) return;
-    auto* music = static_cast<Mix_Music*>(sound(Kind::Music, file));
-    Mix_HaltMusic();
-    m_state = Music::Stopped;
-    m_musicFile = file;
-    m_musicLoops = loop;
-    if (!music || Mix_PlayMusic(music, loop ? kMusicForever : kMusicOnce) != 0) return;
-    // SDL_mixer keeps a pause from before the halt; this track starts playing.
-    Mix_ResumeMusic();
-    m_state = Music::Playing;
+    if (!m_open || !m_player.want(file, loop)) return;
+    // The file is loaded by now, or loads here: the track starts at once or not at all.
+    if (auto* music = static_cast<Mix_Music*>(sound(Kind::Music, file)))
+        m_player.start(music);
+    else
+        m_player.lost();
 }
 
 void SdlAudio::stopMusic() {
-    if (!m_open) return;
-    Mix_HaltMusic();
-    m_state = Music::Stopped;
+    if (m_open) m_player.stop();
 }
 
 void SdlAudio::pauseMusic() {
-    if (!m_open || m_state != Music::Playing) return;
-    Mix_PauseMusic();
-    m_state = Music::Paused;
+    if (m_open) m_player.pause();
 }
 
 void SdlAudio::resumeMusic() {
-    if (!m_open || m_state != Music::Paused) return;
-    Mix_ResumeMusic();
-    m_state = Music::Playing;
+    if (m_open) m_player.resume();
 }
 
 void SdlAudio::preloadEffect(const std::string& file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AudioEngine.h"
+#include "platform/sdl/MusicPlayer.h"
 
 #include <condition_variable>
 #include <deque>
@@ -32,7 +33,7 @@ public:
     // one warning above gives SDL's reason in a line the player can read.
     static void quietSoundLibrary();
 
-    enum class Music { Stopped, Playing, Paused };
+    using Music = MusicPlayer::State;
 
     // Opens the sound device; SDL's audio must be initialised (or failing).
     explicit SdlAudio(AssetFolder& assets);
@@ -46,8 +47,8 @@ public:
     void collectLoads();
     // Blocks until every preload so far has been taken in (for tests).
     void finishLoads();
-    Music musicState() const { return m_state; }
-    const std::string& musicFile() const { return m_musicFile; }
+    Music musicState() const { return m_player.state(); }
+    const std::string& musicFile() const { return m_player.file(); }
     bool isLoaded(const std::string& file) const;
 
     void preloadMusic(const std::string& file) override;
@@ -83,9 +84,7 @@ private:
 
     AssetFolder& m_assets;
     bool m_open = false;
-    Music m_state = Music::Stopped;
-    std::string m_musicFile;
-    bool m_musicLoops = false;
+    MusicPlayer m_player{m_assets};
     std::map<std::string, void*> m_music;                // Mix_Music*, null for a file that failed
     std::map<std::string, void*> m_effects;              // Mix_Chunk*, likewise
     std::set<std::pair<Kind, std::string>> m_requested;  // handed to the loader, not taken in yet

@@ -1,4 +1,4 @@
-#include "desktop/FrameClock.h"
+#include "platform/sdl/FrameClock.h"
 
 void FrameClock::restart(std::uint64_t now) {
     m_start = now;

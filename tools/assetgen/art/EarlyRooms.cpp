@@ -1,12 +1,75 @@
-// The rooms of stages 1 to 12: furniture, items, figures' poses, game-over scenes.
+// The rooms of stages 1 to 12: furniture, items, figures' poses, game-over
+// scenes. The drawings live in art/rooms and art/items.
 
+#include "tools/assetgen/art/rooms/Rooms.h"
 #include "tools/assetgen/kit/ArtCall.h"
 #include "tools/assetgen/kit/Words.h"
 
+namespace {
+
+constexpr Words kWords[] = {
+    {"piano.start", "START", "시작", "スタート"},
+};
+
+constexpr Art kArt[] = {
+    {"item", rooms::drawItemPicture},
+    {"floorline", rooms::drawFloorLine},
+    {"getmoney", rooms::drawGetMoney},
+    {"wardrobe", rooms::drawWardrobe},
+    {"blanket", rooms::drawBlanket},
+    {"catfood", rooms::drawCan},
+    {"canopener", rooms::drawCanOpener},
+    {"cat", rooms::drawCat},
+    {"mouse", rooms::drawMouse},
+    {"face", rooms::drawFace},
+    {"movebuttons", rooms::drawMoveButtons},
+    {"pressshade", rooms::drawPressShade},
+    {"moneymouse", rooms::drawMoneyMouse},
+    {"crazywife", rooms::drawCrazyWife},
+    {"maze", rooms::drawMaze},
+    {"money", rooms::drawMoney},
+    {"ladderboard", rooms::drawLadder},
+    {"tacks", rooms::drawTacks},
+    {"cleaner", rooms::drawCleaner},
+    {"tongs", rooms::drawTongs},
+    {"columnsign", rooms::drawColumnSign},
+    {"columnbuttons", rooms::drawColumnButtons},
+    {"wifeface", rooms::drawWifeFace},
+    {"explosion", rooms::drawExplosion},
+    {"tree", rooms::drawTree},
+    {"treespirit", rooms::drawTreeSpirit},
+    {"apple", rooms::drawApple},
+    {"trap", rooms::drawTrap},
+    {"moneybar", rooms::drawMoneyBar},
+    {"heart", rooms::drawHeart},
+    {"heartminus", rooms::drawHeartMinus},
+    {"stone", rooms::drawStone},
+    {"bell", rooms::drawBell},
+    {"hole", rooms::drawHole},
+    {"shovel", rooms::drawShovel},
+    {"snake", rooms::drawSnake},
+    {"flute", rooms::drawFlute},
+    {"pianobackground", rooms::drawPianoBackground},
+    {"pianotile", rooms::drawPianoTile},
+    {"pipe", rooms::drawPipe},
+    {"tapsign", rooms::drawTapSign},
+    {"hive", rooms::drawHive},
+    {"bee", rooms::drawBee},
+    {"mantle", rooms::drawMantle},
+    {"beesuit", rooms::drawBeeSuit},
+    {"cloaked", rooms::drawCloakedFigure},
+    {"magichand", rooms::drawMagicHand},
+    {"poof", rooms::drawPoof},
+    {"action", rooms::drawAction},
+    {"gameover", rooms::drawGameOver},
+};
+
+}  // namespace
+
 std::span<const Art> earlyRoomArt() {
-    return {};
+    return kArt;
 }
 
 std::span<const Words> earlyRoomWords() {
-    return {};
+    return kWords;
 }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "tools/assetgen/kit/Canvas.h"
+#include "tools/assetgen/kit/Puppet.h"
+#include "tools/assetgen/kit/Style.h"
+
+#include <cairo.h>
+
+// Small shapes the rooms share: outlines, the coin in a scene, the dizzy
+// stars, the husband in his usual poses, and the animals of the early rooms.
+namespace rooms {
+
+inline constexpr Rgb kDirt = hex(0x8a5a36);
+inline constexpr Rgb kDirtDark = hex(0x5e3a22);
+inline constexpr Rgb kCatFur = hex(0xf0a04a);
+inline constexpr Rgb kMouseFur = hex(0xa9a3b0);
+inline constexpr Rgb kSnake = hex(0x6fb04a);
+inline constexpr Rgb kBee = hex(0xf7c832);
+inline constexpr Rgb kMantle = hex(0x5a3a78);
+inline constexpr Rgb kTack = hex(0xe04848);
+inline constexpr Rgb kPink = hex(0xf49ab0);
+
+// The outline of a shape in a picture drawn at this scale (1 = 100 pixels).
+double ink(double scale);
+
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+void line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, Rgb colour = palette::kInk);
+// A gold coin as the money shows it, for scenes and items.
+void coin(cairo_t* cr, double cx, double cy, double radius);
+// A four-pointed glint.
+void sparkle(cairo_t* cr, double cx, double cy, double radius, Rgb colour = palette::kWhite);
+// A ring of little stars over a knocked head.
+void dizzyStars(cairo_t* cr, double cx, double cy, double radius);
+// Short strokes fanning out from a point: a sound, a ring, a sting.
+void burstLines(cairo_t* cr, double cx, double cy, double inner, double outer, int count, double from, double to,
+                double width, Rgb colour = palette::kInk);
+// A soft puff of smoke or magic, `lobes` bumps round its rim.
+void puff(cairo_t* cr, double cx, double cy, double radius, int lobes, Rgb colour, double weight);
+// A drop of sweat or a tear.
+void drop(cairo_t* cr, double x, double y, double size, Rgb colour);
+// The red swelling and bite marks of a sting, a bite or a prick.
+void bump(cairo_t* cr, double cx, double cy, double radius);
+
+// The husband standing with his feet at (x, feetY), `height` tall.
+FigureJoints husband(cairo_t* cr, const Pose& pose, double x, double feetY, double height);
+Pose walking(int stride, Face face = Face::Calm);
+Pose reaching(Face face = Face::Happy);
+Pose armsUp(Face face);
+
+// Animals, each fitted into a box of the canvas.
+void cat(cairo_t* cr, Box box, int frame);    // 1, 2 walking; 3 head down eating
+void mouse(cairo_t* cr, Box box, int frame);  // 1 sitting, 2 squeaking, 3 turned to run, 4 running down
+void snake(cairo_t* cr, Box box, int mood);   // 1 awake, 2 angry, 3 asleep
+void bee(cairo_t* cr, double cx, double cy, double size, bool sideways);
+
+}  // namespace rooms

@@ -21,7 +21,7 @@ constexpr Art kArt[] = {
     {"canopener", rooms::drawCanOpener},
     {"cat", rooms::drawCat},
     {"mouse", rooms::drawMouse},
-    {"face", rooms::drawFace},
+    {"husbandface", rooms::drawFace},
     {"movebuttons", rooms::drawMoveButtons},
     {"pressshade", rooms::drawPressShade},
     {"moneymouse", rooms::drawMoneyMouse},

@@ -157,10 +157,11 @@ void cleaner(cairo_t* cr, Box box, int state) {
 
 void canOpener(cairo_t* cr, Box box) {
     Fit fit(cr, box, 100, 100);
-    const double w = fit.weight;
+    const double w = fit.weight / 1.3;
     // two red handles, the steel head with its cutting wheel and key
     cairo_save(cr);
-    cairo_translate(cr, 50, 54);
+    cairo_translate(cr, 46, 56);
+    cairo_scale(cr, 1.3, 1.3);
     cairo_rotate(cr, -0.6);
     for (double side : {-1.0, 1.0}) {
         cairo_save(cr);

@@ -130,7 +130,7 @@ void scene(cairo_t* cr, int number) {
     case 9: {  // flattened by the stone, which rolls away
         cairo_save(cr);
         cairo_translate(cr, 40, kFloorY + 40);
-        cairo_rotate(cr, -M_PI / 2);
+        cairo_rotate(cr, M_PI / 2);
         Pose pose = armsUp(Face::Pain);
         pose.squash = 0.3;
         drawFigure(cr, Who::Husband, pose, {0, 0, 220});

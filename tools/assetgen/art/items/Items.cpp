@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/art/rooms/RoomKit.h"
 #include "tools/assetgen/kit/ArtError.h"
+#include "tools/assetgen/kit/Creatures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,9 +139,9 @@ void cleaner(cairo_t* cr, Box box, int state) {
     }
     // lid flipped open: the dust inside, with the swept tacks
     cairo_save(cr);
-    cairo_translate(cr, 160, 206);
-    cairo_rotate(cr, 1.1);
-    roundedRect(cr, {0, 0, 140, 28}, 14);
+    cairo_translate(cr, 168, 210);
+    cairo_rotate(cr, -1.75);
+    roundedRect(cr, {0, -28, 140, 28}, 14);
     fillShape(cr, darker(body, 0.15), w);
     cairo_restore(cr);
     ellipsePath(cr, 230, 218, 70, 20);
@@ -264,7 +265,7 @@ void beeSuit(cairo_t* cr, Box box) {
     ellipsePath(cr, 70, 12, 26, 8);
     fillShape(cr, kSuit, w);
     // a bee badge: the suit's purpose
-    rooms::bee(cr, 84, 78, 22, true);
+    drawBee(cr, false, false, Facing::Right, {84, 78, 20});
 }
 
 void mantle(cairo_t* cr, Box box) {

@@ -1,241 +1,377 @@
-// The husband's scenes in stages 1 to 12: one pose per picture, with what he
-// carries, wears or suffers, so a scene read frame by frame tells its story.
+// The husband's scenes in stages 1 to 12: one pose row per picture, with
+// what he carries, wears or suffers, so a scene read frame by frame tells
+// its story.
 
 #include "tools/assetgen/art/items/Items.h"
 #include "tools/assetgen/art/rooms/RoomKit.h"
 #include "tools/assetgen/art/rooms/Rooms.h"
-#include "tools/assetgen/kit/ArtError.h"
 
 #include <cmath>
-#include <string>
-#include <string_view>
 
 namespace rooms {
 
 namespace {
 
-constexpr double kHeight = 250;  // standing, in a 220 x 320 picture
-constexpr double kFeet = 312;
-constexpr double kMiddle = 110;
+// The forearm's direction as a unit step in Cairo's frame.
+Point2 along(const Hand& hand) {
+    const double a = hand.angle * M_PI / 180;
+    return {std::sin(a), std::cos(a)};
+}
 
-// A prop drawn with its centre in the hand, turned along the forearm.
-template <typename Draw>
-void inHand(cairo_t* cr, Point2 hand, double angle, Draw draw) {
+double stickLength(const Hand& hand) {
+    return hand.figureHeight * 0.55;
+}
+
+// Held out along the forearm, its far end where it points.
+void holdStick(cairo_t* cr, const Hand& hand) {
+    const Point2 d = along(hand);
+    const double length = stickLength(hand), width = hand.figureHeight * 0.045;
+    const double x2 = hand.at.x + d.x * length, y2 = hand.at.y + d.y * length;
+    line(cr, hand.at.x - d.x * width, hand.at.y - d.y * width, x2, y2, width + 3);
+    line(cr, hand.at.x - d.x * width, hand.at.y - d.y * width, x2, y2, width - 1, palette::kWood);
+    ellipsePath(cr, hand.at.x + d.x * length * 0.6 - d.y * 10, hand.at.y + d.y * length * 0.6 + d.x * 10, 8, 5);
+    fillShape(cr, palette::kLeaf, 2);
+}
+
+// Held by the hinge, the tips pointing along the forearm.
+void holdTongs(cairo_t* cr, const Hand& hand) {
+    const double length = hand.figureHeight * 0.4;
     cairo_save(cr);
-    cairo_translate(cr, hand.x, hand.y);
-    cairo_rotate(cr, angle * M_PI / 180);
-    draw(cr);
+    cairo_translate(cr, hand.at.x, hand.at.y);
+    cairo_rotate(cr, -hand.angle * M_PI / 180);
+    items::tongs(cr, {-length * 0.22, -length * 0.08, length * 0.44, length});
     cairo_restore(cr);
 }
 
-void trapOnFoot(cairo_t* cr, double x, double y) {
-    ellipsePath(cr, x, y, 30, 9);
-    fillShape(cr, darker(palette::kMetal, 0.2), 2.5);
-    for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, x - 26, y);
-        cairo_curve_to(cr, x - 20, y - side * 30 - 10, x + 20, y - side * 30 - 10, x + 26, y);
-        setColour(cr, palette::kMetal);
-        cairo_set_line_width(cr, 6);
-        cairo_stroke(cr);
-    }
-    burstLines(cr, x, y - 20, 26, 40, 5, 200, 340, 3, palette::kDanger);
+void holdChocolates(cairo_t* cr, const Hand& hand) {
+    const double size = hand.figureHeight * 0.26;
+    items::chocolates(cr, {hand.at.x - size * 0.3, hand.at.y - size * 0.75, size, size});
 }
 
-void tacksUnder(cairo_t* cr, double x, double y) {
-    for (double dx : {-40.0, -14.0, 18.0, 44.0}) {
-        line(cr, x + dx, y, x + dx + 2, y - 12, 2, palette::kInk);
-        ellipsePath(cr, x + dx, y + 2, 7, 4);
+void holdApple(cairo_t* cr, const Hand& hand) {
+    const double r = hand.figureHeight * 0.06;
+    cairo_arc(cr, hand.at.x + r * 0.3, hand.at.y - r * 0.6, r, 0, 2 * M_PI);
+    fillShape(cr, palette::kDanger, outlineFor(r * 3) * 0.7);
+    line(cr, hand.at.x + r * 0.3, hand.at.y - r * 1.6, hand.at.x + r * 0.5, hand.at.y - r * 2.1, 2.5,
+         palette::kWoodDark);
+}
+
+void trapAt(cairo_t* cr, Point2 at, double size) {
+    ellipsePath(cr, at.x, at.y, size, size * 0.3);
+    fillShape(cr, darker(palette::kMetal, 0.2), 2.5);
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, at.x - size * 0.85, at.y);
+        cairo_curve_to(cr, at.x - size * 0.6, at.y - side * size * 0.9, at.x + size * 0.6, at.y - side * size * 0.9,
+                       at.x + size * 0.85, at.y);
+        setColour(cr, palette::kInk);
+        cairo_set_line_width(cr, 7);
+        cairo_stroke_preserve(cr);
+        setColour(cr, palette::kMetal);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+    }
+    burstLines(cr, at.x, at.y - size * 0.6, size * 0.9, size * 1.4, 5, 200, 340, 3, palette::kDanger);
+}
+
+void trapOnFoot(cairo_t* cr, const Canvas&, const FigureJoints& joints) {
+    trapAt(cr, joints.nearFoot, 26);
+}
+
+void trapOnStick(cairo_t* cr, const Canvas&, const FigureJoints& joints) {
+    const Point2 d = along(joints.nearHand);
+    const double length = stickLength(joints.nearHand);
+    trapAt(cr, {joints.nearHand.at.x + d.x * length, joints.nearHand.at.y + d.y * length}, 24);
+}
+
+void tacksUnderFoot(cairo_t* cr, const Canvas& canvas, const FigureJoints& joints) {
+    const double y = canvas.height() - 8;
+    for (double dx : {-60.0, -30.0, 0.0, 30.0, 60.0}) {
+        const double x = (joints.nearFoot.x + joints.farFoot.x) / 2 + dx;
+        line(cr, x, y, x + 2, y - 12, 2.5);
+        ellipsePath(cr, x, y + 2, 8, 4);
         fillShape(cr, kTack, 1.5);
     }
 }
 
-Pose hopping(Face face) {
-    Pose pose = armsUp(face);
-    pose.nearLeg = {40, -70};
-    pose.farLeg = {-10, -10};
-    pose.headTilt = -10;
-    return pose;
+void tacksAndTongs(cairo_t* cr, const Canvas& canvas, const FigureJoints& joints) {
+    tacksUnderFoot(cr, canvas, joints);
+    cairo_save(cr);
+    cairo_translate(cr, canvas.width() * 0.82, canvas.height() - 30);
+    cairo_rotate(cr, 1.2);
+    items::tongs(cr, {-18, -40, 36, 80});
+    cairo_restore(cr);
 }
 
-void walkWithTongs(cairo_t* cr, int stride) {
-    Pose pose = walking(stride, Face::Happy);
-    pose.nearArm = {70, 10};
-    const FigureJoints joints = husband(cr, pose, kMiddle - 20, kFeet, kHeight);
-    inHand(cr, joints.nearHand, -90, [](cairo_t* c) { items::tongs(c, {-16, -4, 30, 70}); });
+void prick(cairo_t* cr, const Canvas&, const FigureJoints& joints) {
+    burstLines(cr, joints.nearHand.at.x, joints.nearHand.at.y, 12, 30, 7, 0, 330, 3.5, palette::kDanger);
 }
 
-void cloakOver(cairo_t* cr, const FigureJoints& joints, Rgb colour, bool veil) {
-    // a garment over the whole figure, hood round the head
-    const Point2 head = joints.head;
-    const double r = joints.headRadius;
-    cairo_move_to(cr, head.x - r * 1.5, head.y);
-    cairo_curve_to(cr, head.x - r * 1.4, head.y - r * 1.9, head.x + r * 1.4, head.y - r * 1.9, head.x + r * 1.5,
-                   head.y);
-    cairo_line_to(cr, head.x + r * 2.0, kFeet - 40);
-    cairo_line_to(cr, head.x - r * 2.0, kFeet - 40);
-    cairo_close_path(cr);
-    fillShape(cr, colour, 3);
-    ellipsePath(cr, head.x + r * 0.2, head.y, r * 0.85, r * 0.9);
-    if (veil) {
-        setColour(cr, palette::kInk, 0.5);
-        cairo_fill(cr);
-        for (double mesh = -0.6; mesh <= 0.6; mesh += 0.3)
-            line(cr, head.x + r * (0.2 + mesh), head.y - r * 0.8, head.x + r * (0.2 + mesh), head.y + r * 0.8, 1,
-                 palette::kLocked);
-        ellipsePath(cr, head.x, head.y - r * 1.1, r * 1.9, r * 0.4);
-        fillShape(cr, colour, 2.5);
-        bee(cr, head.x + r * 0.4, head.y + r * 2.6, r * 1.2, true);
-    } else {
-        setColour(cr, palette::kSkin);
-        cairo_fill(cr);
-        for (double side : {-0.2, 0.5}) {
-            cairo_arc(cr, head.x + r * side, head.y - r * 0.1, r * 0.12, 0, 2 * M_PI);
-            setColour(cr, palette::kInk);
-            cairo_fill(cr);
-        }
-        cairo_arc(cr, head.x, head.y + r * 0.9, r * 0.25, 0, 2 * M_PI);
-        fillShape(cr, palette::kGold, 2);
-    }
+void greenFace(cairo_t* cr, const Canvas&, const FigureJoints& joints) {
+    cairo_arc(cr, joints.head.x, joints.head.y, joints.headRadius * 0.95, 0, 2 * M_PI);
+    setColour(cr, palette::kLeaf, 0.45);
+    cairo_fill(cr);
 }
 
-void action(cairo_t* cr, std::string_view name, const Canvas& canvas) {
-    if (name == "walk" || name == "stride1" || name == "stride2") {
-        husband(cr, walking(name == "stride2" ? 2 : 1), kMiddle, kFeet, kHeight);
-    } else if (name == "trapped") {
-        Pose pose = hopping(Face::Pain);
-        pose.facing = Facing::Right;
-        husband(cr, pose, kMiddle - 10, kFeet, kHeight);
-        trapOnFoot(cr, 180, kFeet - 40);
-    } else if (name == "stick") {
-        Pose pose = walking(1, Face::Sly);
-        pose.nearArm = {80, 0};
-        const FigureJoints joints = husband(cr, pose, 70, kFeet, kHeight);
-        inHand(cr, joints.nearHand, -45, [](cairo_t* c) { items::stick(c, {-20, -110, 130, 130}); });
-    } else if (name == "stickTrap") {
-        Pose pose = reaching(Face::Surprised);
-        pose.lean = -10;
-        const FigureJoints joints = husband(cr, pose, 60, kFeet, kHeight);
-        line(cr, joints.nearHand.x, joints.nearHand.y, 206, kFeet - 40, 12, palette::kInk);
-        line(cr, joints.nearHand.x, joints.nearHand.y, 206, kFeet - 40, 8, palette::kWood);
-        trapOnFoot(cr, 190, kFeet - 40);
-    } else if (name == "tongs") {
-        walkWithTongs(cr, 1);
-    } else if (name == "tacks" || name == "tacksTongs") {
-        husband(cr, hopping(Face::Pain), kMiddle, kFeet - 20, kHeight);
-        tacksUnder(cr, kMiddle, kFeet);
-        drop(cr, 60, 70, 10, palette::kButtonBlue);
-        if (name == "tacksTongs") items::tongs(cr, {150, 200, 40, 90});
-    } else if (name == "handInCleaner") {
-        Pose pose = reaching(Face::Pain);
-        pose.nearArm = {120, -20};
-        const FigureJoints joints = husband(cr, pose, 70, kFeet, kHeight);
-        burstLines(cr, joints.nearHand.x, joints.nearHand.y, 14, 34, 6, 0, 360, 3, palette::kDanger);
-    } else if (name == "eager") {
-        husband(cr, reaching(Face::Happy), kMiddle - 10, kFeet, kHeight);
-    } else if (name == "pickApple") {
-        Pose pose = reaching(Face::Happy);
-        pose.lean = 40;
-        pose.nearArm = {20, 10};
-        husband(cr, pose, kMiddle - 20, kFeet, kHeight);
-    } else if (name == "eatApple") {
-        Pose pose;
-        pose.facing = Facing::Right;
-        pose.face = Face::Happy;
-        pose.nearArm = {150, 120};
-        const FigureJoints joints = husband(cr, pose, kMiddle, kFeet, kHeight);
-        inHand(cr, {joints.head.x + joints.headRadius, joints.head.y + joints.headRadius * 0.6}, 0, [](cairo_t* c) {
-            cairo_arc(c, 0, 0, 14, 0, 2 * M_PI);
-            fillShape(c, palette::kDanger, 2.5);
-        });
-    } else if (name == "sick") {
-        Pose pose;
-        pose.facing = Facing::Front;
-        pose.face = Face::Pain;
-        pose.lean = 10;
-        pose.nearArm = {30, 60};
-        pose.farArm = {30, 60};
-        const FigureJoints joints = husband(cr, pose, kMiddle, kFeet, kHeight);
-        cairo_arc(cr, joints.head.x, joints.head.y, joints.headRadius, 0, 2 * M_PI);
-        setColour(cr, palette::kLeaf, 0.45);
-        cairo_fill(cr);
-        burstLines(cr, joints.head.x, joints.head.y, joints.headRadius * 1.3, joints.headRadius * 1.8, 5, 200, 340, 3,
-                   palette::kLeaf);
-    } else if (name == "frightened") {
-        Pose pose = armsUp(Face::Scared);
-        pose.facing = Facing::Right;
-        pose.lean = -20;
-        husband(cr, pose, kMiddle - 20, kFeet, kHeight);
-        drop(cr, 160, 60, 10, palette::kButtonBlue);
-        drop(cr, 40, 80, 8, palette::kButtonBlue);
-    } else if (name == "surprised") {
-        Pose pose = armsUp(Face::Surprised);
-        pose.facing = Facing::Right;
-        const FigureJoints joints = husband(cr, pose, kMiddle, kFeet, kHeight);
-        drop(cr, joints.head.x + joints.headRadius * 1.4, joints.head.y - joints.headRadius, 10, palette::kButtonBlue);
-        burstLines(cr, joints.head.x, joints.head.y, joints.headRadius * 1.4, joints.headRadius * 2.0, 5, 200, 340, 4);
-    } else if (name == "jump") {
-        Pose pose = armsUp(Face::Scared);
-        pose.nearLeg = {60, -100};
-        pose.farLeg = {60, -100};
-        husband(cr, pose, 70, kFeet - 30, kHeight);
-    } else if (name == "cleaner") {
-        Pose pose = reaching(Face::Happy);
-        husband(cr, pose, 70, canvas.height() - 6, 190);
-        cairo_save(cr);
-        cairo_translate(cr, 380, 0);
-        cairo_scale(cr, -1, 1);
-        items::cleaner(cr, {0, 20, 250, 200}, 0);
-        cairo_restore(cr);
-        burstLines(cr, 372, 214, 4, 18, 4, 200, 300, 3, palette::kStone);
-    } else if (name == "openWardrobe") {
-        Pose pose = reaching(Face::Happy);
-        pose.facing = Facing::Left;
-        husband(cr, pose, kMiddle + 10, kFeet, kHeight);
-    } else if (name == "offer") {
-        Pose pose = reaching(Face::Happy);
-        pose.nearArm = {90, 0};
-        pose.farArm = {85, 5};
-        const FigureJoints joints = husband(cr, pose, 80, kFeet, kHeight);
-        items::chocolates(cr, {joints.nearHand.x - 10, joints.nearHand.y - 40, 60, 60});
-    } else if (name == "tempt") {
-        Pose pose = reaching(Face::Sly);
-        pose.nearArm = {90, 0};
-        pose.headTilt = 15;
-        const FigureJoints joints = husband(cr, pose, 80, kFeet, kHeight);
-        items::chocolates(cr, {joints.nearHand.x - 10, joints.nearHand.y - 40, 60, 60});
-        for (double side : {0.0, 1.0}) {
-            cairo_save(cr);
-            cairo_translate(cr, joints.head.x + 40 + side * 24, joints.head.y - 40 - side * 20);
-            items::chocolates(cr, {-12, -12, 24, 24});
-            cairo_restore(cr);
-        }
-    } else if (name == "mantle" || name == "suit") {
-        const FigureJoints joints = husband(cr, walking(1, Face::Sly), kMiddle, kFeet, kHeight);
-        cloakOver(cr, joints, name == "mantle" ? kMantle : hex(0xf6f1e4), name == "suit");
-    } else {
-        throw ArtError("no scene of the husband is called '" + std::string(name) + "'");
-    }
+void cleanerAhead(cairo_t* cr, const Canvas& canvas, const FigureJoints&) {
+    // the nozzle leads on the right, the canister rolls behind it
+    cairo_save(cr);
+    cairo_translate(cr, canvas.width(), 0);
+    cairo_scale(cr, -1, 1);
+    items::cleaner(cr, {0, 14, 250, canvas.height() - 14.0}, 0);
+    cairo_restore(cr);
+    burstLines(cr, canvas.width() - 6, canvas.height() - 8, 4, 20, 4, 200, 300, 3, palette::kStone);
 }
+
+constexpr Limb kStrideArmA{-25, 20}, kStrideArmB{25, 20};
+constexpr Limb kStrideLegA{25, -10}, kStrideLegB{-20, -25};
+
+constexpr PoseRow kPoses[] = {
+    {"walk",
+     Who::Husband,
+     {.facing = Facing::Right,
+      .face = Face::Happy,
+      .lean = 5,
+      .nearArm = kStrideArmA,
+      .farArm = kStrideArmB,
+      .nearLeg = kStrideLegA,
+      .farLeg = kStrideLegB}},
+    {"stride1",
+     Who::Husband,
+     {.facing = Facing::Right,
+      .lean = 5,
+      .nearArm = kStrideArmA,
+      .farArm = kStrideArmB,
+      .nearLeg = kStrideLegA,
+      .farLeg = kStrideLegB}},
+    {"stride2",
+     Who::Husband,
+     {.facing = Facing::Right,
+      .lean = 5,
+      .nearArm = kStrideArmB,
+      .farArm = kStrideArmA,
+      .nearLeg = kStrideLegB,
+      .farLeg = kStrideLegA}},
+    {"trapped",
+     Who::Husband,
+     {.facing = Facing::Right,
+      .face = Face::Pain,
+      .nearArm = {150, 20},
+      .farArm = {140, 30},
+      .nearLeg = {30, -5},
+      .farLeg = {-30, -70},
+      .marks = Shock | Sweat},
+     {.x = 0.42},
+     nullptr,
+     trapOnFoot},
+    {"stick",
+     Who::Husband,
+     {.facing = Facing::Right,
+      .face = Face::Sly,
+      .lean = 5,
+      .nearArm = {80, 10},
+      .farArm = {60, 30},
+      .nearLeg = kStrideLegA,
+      .farLeg = kStrideLegB,
+      .nearHeld = holdStick},
+     {.x = 0.3}},
+    {"stickTrap",
+     Who::Husband,
+     {.facing = Facing::Right,
+      .face = Face::Surprised,
+      .lean = -12,
+      .nearArm = {95, 0},
+      .farArm = {130, 30},
+      .nearLeg = {10, 0},
+      .farLeg = {-25, -20},
+      .marks = Exclaim,
+      .nearHeld = holdStick},
+     {.x = 0.28},
+     nullptr,
+     trapOnStick},
+    {"tongs",
+     Who::Husband,
+     {.facing = Facing::Right,
+      .face = Face::Happy,
+      .lean = 5,
+      .nearArm = {75, 5},
+      .farArm = kStrideArmB,
+      .nearLeg = kStrideLegA,
+      .farLeg = kStrideLegB,
+      .nearHeld = holdTongs},
+     {.x = 0.4}},
+    {"tacks",
+     Who::Husband,
+     {.facing = Facing::Front,
+      .face = Face::Pain,
+      .nearArm = {150, 20},
+      .farArm = {150, 20},
+      .nearLeg = {45, -90},
+      .farLeg = {5, 0},
+      .lift = 0.04,
+      .marks = Shock | Sweat},
+     {},
+     tacksUnderFoot},
+    {"tacksTongs",
+     Who::Husband,
+     {.facing = Facing::Front,
+      .face = Face::Pain,
+      .nearArm = {150, 20},
+      .farArm = {150, 20},
+      .nearLeg = {45, -90},
+      .farLeg = {5, 0},
+      .lift = 0.04,
+      .marks = Shock | Sweat},
+     {.x = 0.42},
+     tacksAndTongs},
+    {"handInCleaner",
+     Who::Husband,
+     {.facing = Facing::Right,
+      .face = Face::Pain,
+      .lean = 20,
+      .nearArm = {115, -15},
+      .farArm = {150, 30},
+      .nearLeg = {10, 0},
+      .farLeg = {-15, -10},
+      .marks = Shock},
+     {.x = 0.35},
+     nullptr,
+     prick},
+    {"eager",
+     Who::Husband,
+     {.facing = Facing::Right,
+      .face = Face::Happy,
+      .lean = 12,
+      .nearArm = {85, 5},
+      .farArm = {70, 10},
+      .nearLeg = kStrideLegA,
+      .farLeg = kStrideLegB},
+     {.x = 0.42}},
+    {"pickApple",
+     Who::Husband,
+     {.facing = Facing::Right, .face = Face::Sly, .nearArm = {110, 60}, .farArm = {20, 20}, .nearHeld = holdApple}},
+    {"eatApple",
+     Who::Husband,
+     {.facing = Facing::Right, .face = Face::Happy, .nearArm = {140, 115}, .farArm = {20, 30}, .nearHeld = holdApple}},
+    {"sick",
+     Who::Husband,
+     {.facing = Facing::Front,
+      .face = Face::Pain,
+      .lean = 10,
+      .nearArm = {25, 80},
+      .farArm = {25, 80},
+      .nearLeg = {15, -20},
+      .farLeg = {15, -20},
+      .marks = Sweat},
+     {},
+     nullptr,
+     greenFace},
+    {"frightened",
+     Who::Husband,
+     {.facing = Facing::Right,
+      .face = Face::Scared,
+      .lean = -20,
+      .nearArm = {150, 30},
+      .farArm = {140, 30},
+      .nearLeg = {-20, -30},
+      .farLeg = {20, -40},
+      .lift = 0.05,
+      .marks = Shock | Sweat}},
+    {"jump",
+     Who::Husband,
+     {.facing = Facing::Front,
+      .face = Face::Scared,
+      .nearArm = {165, 10},
+      .farArm = {165, 10},
+      .nearLeg = {60, -110},
+      .farLeg = {60, -110},
+      .lift = 0.1},
+     {.x = 0.3}},
+    {"surprised",
+     Who::Husband,
+     {.facing = Facing::Right,
+      .face = Face::Surprised,
+      .lean = -8,
+      .nearArm = {130, 40},
+      .farArm = {140, 40},
+      .nearLeg = {10, 0},
+      .farLeg = {-10, 0},
+      .marks = Exclaim | Shock}},
+    {"cleaner",
+     Who::Husband,
+     {.facing = Facing::Right,
+      .face = Face::Happy,
+      .lean = 15,
+      .nearArm = {85, 5},
+      .farArm = {75, 10},
+      .nearLeg = kStrideLegA,
+      .farLeg = kStrideLegB},
+     {.x = 0.17},
+     cleanerAhead},
+    {"openWardrobe",
+     Who::Husband,
+     {.facing = Facing::Left,
+      .face = Face::Happy,
+      .lean = 10,
+      .nearArm = {95, 0},
+      .farArm = {60, 20},
+      .nearLeg = {10, 0},
+      .farLeg = {-10, 0}}},
+    {"offer",
+     Who::Husband,
+     {.facing = Facing::Right,
+      .face = Face::Happy,
+      .lean = 8,
+      .nearArm = {90, 0},
+      .farArm = {80, 10},
+      .nearHeld = holdChocolates}},
+    {"tempt",
+     Who::Husband,
+     {.facing = Facing::Right,
+      .face = Face::Sly,
+      .headTilt = 15,
+      .nearArm = {90, 0},
+      .farArm = {40, 100},
+      .nearHeld = holdChocolates}},
+    {"mantle",
+     Who::Husband,
+     {.facing = Facing::Right,
+      .face = Face::Sly,
+      .nearLeg = kStrideLegA,
+      .farLeg = kStrideLegB,
+      .costume = Costume::Mantle}},
+    {"suit",
+     Who::Husband,
+     {.facing = Facing::Right,
+      .face = Face::Happy,
+      .nearArm = kStrideArmA,
+      .farArm = kStrideArmB,
+      .nearLeg = kStrideLegA,
+      .farLeg = kStrideLegB,
+      .costume = Costume::BeeSuit}},
+};
 
 }  // namespace
 
 void drawAction(Canvas& canvas, const ArtCall& call) {
     cairo_t* cr = canvas.cr();
-    if (call.arg(0) == "flattened") {
-        // the stone rolls on with him pressed flat on its face
-        drawStone(canvas, call);
-        cairo_save(cr);
-        cairo_translate(cr, 150, 150);
-        cairo_rotate(cr, -0.3);
-        Pose pose = armsUp(Face::Pain);
-        pose.nearLeg = {40, 0};
-        pose.farLeg = {40, 0};
-        pose.squash = 0.35;
-        drawFigure(cr, Who::Husband, pose, {0, 60, 180});
-        cairo_restore(cr);
+    if (call.arg(0) != "flattened") {
+        drawPoseCall(canvas, call, kPoses);
         return;
     }
-    action(cr, call.arg(0), canvas);
+    // the stone rolls on with him pressed flat on its face
+    drawStone(canvas, call);
+    cairo_save(cr);
+    cairo_translate(cr, 150, 150);
+    cairo_rotate(cr, -0.3);
+    const Pose flat{.face = Face::Pain,
+                    .nearArm = {80, 0},
+                    .farArm = {80, 0},
+                    .nearLeg = {40, 0},
+                    .farLeg = {40, 0},
+                    .squash = 0.35,
+                    .marks = Dizzy};
+    drawFigure(cr, Who::Husband, flat, {0, 90, 200});
+    cairo_restore(cr);
 }
 
 }  // namespace rooms

@@ -21,87 +21,20 @@ Mood moodOf(const ArtCall& call) {
     return Mood::Calm;
 }
 
-void eyeDot(cairo_t* cr, double x, double y, double r) {
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    setColour(cr, palette::kInk);
-    cairo_fill(cr);
-    cairo_arc(cr, x - r * 0.3, y - r * 0.35, r * 0.35, 0, 2 * M_PI);
-    setColour(cr, palette::kWhite);
-    cairo_fill(cr);
-}
-
-void crossEye(cairo_t* cr, double x, double y, double r) {
-    cairo_move_to(cr, x - r, y - r);
-    cairo_line_to(cr, x + r, y + r);
-    cairo_move_to(cr, x + r, y - r);
-    cairo_line_to(cr, x - r, y + r);
-    setColour(cr, palette::kInk);
-    cairo_set_line_width(cr, r * 0.6);
-    cairo_stroke(cr);
-}
-
-// The husband's head in a 79 x 85 frame: round, ears out, a tuft of hair, the
-// blue collar below; looking right.
+// The husband's head with his blue collar under it, in a 79 x 85 frame.
 void husbandHead(cairo_t* cr, Mood mood, double w) {
     roundedRect(cr, {14, 68, 51, 22}, 10);
     fillShape(cr, palette::kHusbandShirt, w);
-    for (double ear : {10.0, 69.0}) {
-        cairo_arc(cr, ear, 42, 8, 0, 2 * M_PI);
-        fillShape(cr, palette::kSkinShade, w);
+    const Face face = mood == Mood::Crash   ? Face::Pain
+                      : mood == Mood::Shock ? Face::Scared
+                      : mood == Mood::Down  ? Face::Calm
+                                            : Face::Happy;
+    ::drawFace(cr, Who::Husband, face, {39.5, 38}, 74);
+    if (mood == Mood::Crash) {
+        bump(cr, 58, 14, 8);
+        dizzyStars(cr, 40, 10, 24);
     }
-    ellipsePath(cr, 39.5, 40, 30, 31);
-    fillShape(cr, palette::kSkin, w);
-    // the tuft
-    cairo_move_to(cr, 14, 26);
-    cairo_curve_to(cr, 16, 4, 60, 0, 66, 24);
-    cairo_curve_to(cr, 54, 16, 48, 22, 40, 14);
-    cairo_curve_to(cr, 34, 22, 24, 16, 14, 26);
-    cairo_close_path(cr);
-    fillShape(cr, palette::kHusbandHair, w);
-    cairo_arc(cr, 26, 54, 5, 0, 2 * M_PI);
-    cairo_arc(cr, 58, 54, 5, 0, 2 * M_PI);
-    setColour(cr, hex(0xf29a8a), 0.6);
-    cairo_fill(cr);
-    switch (mood) {
-    case Mood::Calm:
-        eyeDot(cr, 33, 38, 4.5);
-        eyeDot(cr, 51, 38, 4.5);
-        cairo_arc(cr, 42, 52, 8, 0.15 * M_PI, 0.85 * M_PI);
-        setColour(cr, palette::kInk);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-        break;
-    case Mood::Down:
-        // looking down the ladder, curious
-        eyeDot(cr, 33, 42, 4.5);
-        eyeDot(cr, 51, 42, 4.5);
-        ellipsePath(cr, 42, 56, 4, 3);
-        setColour(cr, palette::kInk);
-        cairo_fill(cr);
-        break;
-    case Mood::Crash:
-        crossEye(cr, 32, 38, 5);
-        crossEye(cr, 52, 38, 5);
-        cairo_move_to(cr, 30, 58);
-        for (int wave = 0; wave < 4; ++wave)
-            cairo_rel_line_to(cr, 6, wave % 2 ? 4 : -4);
-        setColour(cr, palette::kInk);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-        bump(cr, 56, 16, 8);
-        dizzyStars(cr, 40, 12, 22);
-        break;
-    case Mood::Shock:
-        cairo_arc(cr, 33, 38, 7, 0, 2 * M_PI);
-        cairo_arc(cr, 51, 38, 7, 0, 2 * M_PI);
-        fillFlat(cr, palette::kWhite, 1.5);
-        eyeDot(cr, 33, 38, 2.5);
-        eyeDot(cr, 51, 38, 2.5);
-        ellipsePath(cr, 42, 57, 7, 8);
-        fillFlat(cr, palette::kInk, 1);
-        drop(cr, 66, 24, 6, palette::kButtonBlue);
-        break;
-    }
+    if (mood == Mood::Shock) drop(cr, 68, 22, 6, palette::kButtonBlue);
 }
 
 }  // namespace
@@ -201,7 +134,6 @@ void drawMoney(Canvas& canvas, const ArtCall&) {
 
 void drawCrazyWife(Canvas& canvas, const ArtCall&) {
     cairo_t* cr = canvas.cr();
-    const double w = 10;
     cairo_pattern_t* red = cairo_pattern_create_radial(320, 560, 60, 320, 560, 700);
     cairo_pattern_add_color_stop_rgb(red, 0, 0.85, 0.15, 0.15);
     cairo_pattern_add_color_stop_rgb(red, 1, 0.18, 0.02, 0.06);
@@ -209,68 +141,32 @@ void drawCrazyWife(Canvas& canvas, const ArtCall&) {
     cairo_paint(cr);
     cairo_pattern_destroy(red);
     burstLines(cr, 320, 560, 380, 700, 28, 0, 350, 10, hex(0x2a0810));
-    // her hair, the bun come loose
-    cairo_arc(cr, 320, 190, 120, 0, 2 * M_PI);
-    fillShape(cr, palette::kWifeHair, w);
-    ellipsePath(cr, 320, 600, 300, 380);
-    fillShape(cr, palette::kWifeHair, w);
-    ellipsePath(cr, 320, 620, 240, 320);
-    fillShape(cr, palette::kSkin, w);
-    for (double strand : {120.0, 200.0, 440.0, 520.0}) {
-        cairo_move_to(cr, strand, 330);
-        cairo_curve_to(cr, strand + 30, 420, strand - 30, 520, strand + 10, 600);
-        setColour(cr, palette::kWifeHair);
-        cairo_set_line_width(cr, 14);
-        cairo_stroke(cr);
-    }
-    // furious brows, staring eyes
+    // her face coming at the screen, shouting
+    ::drawFace(cr, Who::Wife, Face::Shout, {320, 600}, 620);
+    // brows drawn down hard and a vein: this is no welcome
     for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, 320 + side * 40, 500);
-        cairo_line_to(cr, 320 + side * 180, 430);
+        cairo_move_to(cr, 320 + side * 30, 600);
+        cairo_line_to(cr, 320 + side * 170, 520);
         setColour(cr, palette::kInk);
-        cairo_set_line_width(cr, 26);
+        cairo_set_line_width(cr, 30);
         cairo_stroke(cr);
-        ellipsePath(cr, 320 + side * 105, 545, 62, 48);
-        fillFlat(cr, palette::kWhite, w);
-        cairo_arc(cr, 320 + side * 95, 548, 16, 0, 2 * M_PI);
-        setColour(cr, palette::kInk);
-        cairo_fill(cr);
-        for (double vein : {-1.0, 1.0})
-            line(cr, 320 + side * 150, 545 + vein * 10, 320 + side * 165, 545 + vein * 22, 3, palette::kDanger);
     }
-    // the shout
-    ellipsePath(cr, 320, 780, 120, 110);
-    fillFlat(cr, hex(0x5a0a18), w);
-    cairo_rectangle(cr, 220, 690, 200, 34);
-    setColour(cr, palette::kWhite);
-    cairo_fill(cr);
-    ellipsePath(cr, 320, 850, 60, 30);
-    setColour(cr, hex(0xe06a7a));
-    cairo_fill(cr);
+    for (double arm : {0.0, 1.57, 3.14, 4.71}) {
+        cairo_save(cr);
+        cairo_translate(cr, 470, 400);
+        cairo_rotate(cr, arm);
+        cairo_move_to(cr, 12, -14);
+        cairo_curve_to(cr, 20, -6, 20, 6, 12, 14);
+        setColour(cr, palette::kDanger);
+        cairo_set_line_width(cr, 12);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
 }
 
 void drawWifeFace(Canvas& canvas, const ArtCall&) {
-    cairo_t* cr = canvas.cr();
-    const double w = outlineFor(80);
-    // waiting at the foot of the wrong column, arms crossed in her frown
-    cairo_arc(cr, 48, 14, 14, 0, 2 * M_PI);
-    fillShape(cr, palette::kWifeHair, w);
-    ellipsePath(cr, 48, 44, 34, 32);
-    fillShape(cr, palette::kWifeHair, w);
-    ellipsePath(cr, 48, 48, 27, 28);
-    fillShape(cr, palette::kSkin, w);
-    for (double side : {-1.0, 1.0}) {
-        line(cr, 48 + side * 5, 36, 48 + side * 20, 31, 3.5);
-        cairo_arc(cr, 48 + side * 12, 44, 3.5, 0, 2 * M_PI);
-        setColour(cr, palette::kInk);
-        cairo_fill(cr);
-    }
-    cairo_arc(cr, 48, 66, 8, 1.15 * M_PI, 1.85 * M_PI);
-    setColour(cr, palette::kInk);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    roundedRect(cr, {24, 72, 48, 8}, 3);
-    fillShape(cr, palette::kWifeDress, w * 0.6);
+    // waiting at the foot of the wrong column, frowning
+    ::drawFace(canvas.cr(), Who::Wife, Face::Angry, {48, 40}, 78);
 }
 
 void drawColumnSign(Canvas& canvas, const ArtCall& call) {

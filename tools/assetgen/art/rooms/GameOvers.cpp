@@ -124,20 +124,18 @@ void scene(cairo_t* cr, int number) {
         Pose pose = armsUp(Face::Crying);
         drawFigure(cr, Who::Husband, pose, {110, kFloorY + 60, 230});
         bump(cr, 150, 210, 18);
-        snake(cr, {180, 180, 170, 100}, 2);
+        ::drawSnake(cr, SnakeMood::Angry, Facing::Left, {270, kFloorY + 40, 120});
         return;
     }
     case 9: {  // flattened by the stone, which rolls away
-        cairo_save(cr);
-        cairo_translate(cr, 40, kFloorY + 40);
-        cairo_rotate(cr, M_PI / 2);
         Pose pose = armsUp(Face::Pain);
+        pose.nearArm = {80, 0};
+        pose.farArm = {80, 0};
         pose.squash = 0.3;
-        drawFigure(cr, Who::Husband, pose, {0, 0, 220});
-        cairo_restore(cr);
-        cairo_arc(cr, 300, kFloorY - 40, 90, 0, 2 * M_PI);
+        drawFigure(cr, Who::Husband, pose, {110, kFloorY + 50, 230});
+        cairo_arc(cr, 290, kFloorY - 40, 90, 0, 2 * M_PI);
         fillShape(cr, palette::kStone, 5);
-        burstLines(cr, 200, kFloorY - 40, 0, 50, 3, 170, 190, 4);
+        burstLines(cr, 190, kFloorY - 40, 0, 50, 3, 170, 190, 4);
         return;
     }
     case 10:
@@ -159,10 +157,11 @@ void scene(cairo_t* cr, int number) {
         pose.face = Face::Crying;
         pose.nearArm = {150, 30};
         const FigureJoints joints = drawFigure(cr, Who::Husband, pose, {120, kFloorY + 60, 230});
-        cairo_arc(cr, joints.nearHand.x, joints.nearHand.y, 26, 0, 2 * M_PI);
+        cairo_arc(cr, joints.nearHand.at.x, joints.nearHand.at.y, 26, 0, 2 * M_PI);
         fillShape(cr, hex(0xf06a6a), 3);
         for (double angle = 0; angle < 6; angle += 1.3) {
-            const double x = joints.nearHand.x + 20 * std::cos(angle), y = joints.nearHand.y + 20 * std::sin(angle);
+            const double x = joints.nearHand.at.x + 20 * std::cos(angle),
+                         y = joints.nearHand.at.y + 20 * std::sin(angle);
             ellipsePath(cr, x, y, 6, 4);
             fillShape(cr, kTack, 1.5);
         }
@@ -174,7 +173,7 @@ void scene(cairo_t* cr, int number) {
         pose.facing = Facing::Right;
         drawFigure(cr, Who::Husband, pose, {100, kFloorY + 40, 230});
         drop(cr, 150, 90, 12, palette::kButtonBlue);
-        mouse(cr, {190, kFloorY - 40, 120, 100}, 2);
+        ::drawMouse(cr, MousePose::Squeak, Facing::Left, {250, kFloorY + 30, 80});
         return;
     }
     case 14: {  // the time ran out: blackened by the bang
@@ -196,7 +195,7 @@ void scene(cairo_t* cr, int number) {
         const FigureJoints joints = drawFigure(cr, Who::Husband, pose, {150, kFloorY + 60, 240});
         bump(cr, joints.head.x + joints.headRadius * 0.6, joints.head.y - joints.headRadius * 0.2,
              joints.headRadius * 0.8);
-        bee(cr, 290, 90, 60, true);
+        ::drawBee(cr, false, true, Facing::Right, {290, 90, 56});
         burstLines(cr, 250, 100, 0, 40, 3, 150, 210, 4);
         return;
     }

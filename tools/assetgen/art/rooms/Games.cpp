@@ -7,6 +7,7 @@
 #include "tools/assetgen/kit/Text.h"
 #include "tools/assetgen/kit/Words.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rooms {
@@ -68,8 +69,10 @@ void drawHeartMinus(Canvas& canvas, const ArtCall&) {
 }
 
 void drawSnake(Canvas& canvas, const ArtCall& call) {
-    snake(canvas.cr(), {0, 0, static_cast<double>(canvas.width()), static_cast<double>(canvas.height())},
-          call.number(0));
+    // coiled on the coin at the right, looking left at whoever comes
+    const SnakeMood moods[] = {SnakeMood::Awake, SnakeMood::Awake, SnakeMood::Angry, SnakeMood::Asleep};
+    ::drawSnake(canvas.cr(), moods[std::clamp(call.number(0), 1, 3)], Facing::Left,
+                {canvas.width() * 0.7, canvas.height() - 2.0, canvas.height() * 0.98});
 }
 
 void drawFlute(Canvas& canvas, const ArtCall& call) {

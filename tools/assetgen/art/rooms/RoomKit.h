@@ -1,21 +1,19 @@
 #pragma once
 
 #include "tools/assetgen/kit/Canvas.h"
+#include "tools/assetgen/kit/Creatures.h"
 #include "tools/assetgen/kit/Puppet.h"
 #include "tools/assetgen/kit/Style.h"
 
 #include <cairo.h>
 
-// Small shapes the rooms share: outlines, the coin in a scene, the dizzy
-// stars, the husband in his usual poses, and the animals of the early rooms.
+// Small shapes the rooms share: lines, the coin in a scene, glints, the
+// dizzy stars, puffs and bumps, and the husband in his usual poses.
 namespace rooms {
 
 inline constexpr Rgb kDirt = hex(0x8a5a36);
 inline constexpr Rgb kDirtDark = hex(0x5e3a22);
-inline constexpr Rgb kCatFur = hex(0xf0a04a);
 inline constexpr Rgb kMouseFur = hex(0xa9a3b0);
-inline constexpr Rgb kSnake = hex(0x6fb04a);
-inline constexpr Rgb kBee = hex(0xf7c832);
 inline constexpr Rgb kMantle = hex(0x5a3a78);
 inline constexpr Rgb kTack = hex(0xe04848);
 inline constexpr Rgb kPink = hex(0xf49ab0);
@@ -46,11 +44,5 @@ FigureJoints husband(cairo_t* cr, const Pose& pose, double x, double feetY, doub
 Pose walking(int stride, Face face = Face::Calm);
 Pose reaching(Face face = Face::Happy);
 Pose armsUp(Face face);
-
-// Animals, each fitted into a box of the canvas.
-void cat(cairo_t* cr, Box box, int frame);    // 1, 2 walking; 3 head down eating
-void mouse(cairo_t* cr, Box box, int frame);  // 1 sitting, 2 squeaking, 3 turned to run, 4 running down
-void snake(cairo_t* cr, Box box, int mood);   // 1 awake, 2 angry, 3 asleep
-void bee(cairo_t* cr, double cx, double cy, double size, bool sideways);
 
 }  // namespace rooms

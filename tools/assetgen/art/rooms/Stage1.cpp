@@ -104,13 +104,25 @@ void drawBlanket(Canvas& canvas, const ArtCall& call) {
         return;
     }
     // pulled down: lying crumpled on the floor
-    cairo_move_to(cr, 8, 190);
-    cairo_curve_to(cr, 20, 150, 50, 120, 90, 126);
-    cairo_curve_to(cr, 120, 96, 150, 110, 170, 118);
-    cairo_curve_to(cr, 210, 92, 250, 110, 270, 130);
-    cairo_curve_to(cr, 300, 128, 320, 160, 328, 190);
-    cairo_close_path(cr);
+    auto heap = [cr] {
+        cairo_move_to(cr, 8, 190);
+        cairo_curve_to(cr, 20, 150, 50, 120, 90, 126);
+        cairo_curve_to(cr, 120, 96, 150, 110, 170, 118);
+        cairo_curve_to(cr, 210, 92, 250, 110, 270, 130);
+        cairo_curve_to(cr, 300, 128, 320, 160, 328, 190);
+        cairo_close_path(cr);
+    };
+    heap();
     fillShape(cr, kBlanket, w);
+    // the same checks as when it lay folded
+    cairo_save(cr);
+    heap();
+    cairo_clip(cr);
+    for (double check = 30; check < 330; check += 36)
+        line(cr, check, 90, check - 10, 200, 2, darker(kBlanket, 0.2));
+    for (double stripe = 140; stripe < 200; stripe += 20)
+        line(cr, 0, stripe, 340, stripe - 6, 3, lighter(kBlanket, 0.4));
+    cairo_restore(cr);
     for (double fold : {90.0, 170.0, 250.0}) {
         cairo_move_to(cr, fold, 128);
         cairo_curve_to(cr, fold - 14, 150, fold + 8, 168, fold - 6, 188);
@@ -160,16 +172,34 @@ void drawCan(Canvas& canvas, const ArtCall& call) {
 }
 
 void drawCanOpener(Canvas& canvas, const ArtCall&) {
-    // a little larger than its box: it is the first thing to try
-    items::canOpener(canvas.cr(), {-8, -8, 106, 106});
+    items::canOpener(canvas.cr(), {0, 0, 90, 90});
 }
 
 void drawCat(Canvas& canvas, const ArtCall& call) {
-    cat(canvas.cr(), {0, 0, 140, 100}, call.number(0));
+    // 1 and 2 the walk's two steps, 3 eating from the tin in front of it
+    const int frame = call.number(0);
+    const CatPose pose = frame == 1 ? CatPose::Walk : frame == 2 ? CatPose::WalkToo : CatPose::Eat;
+    ::drawCat(canvas.cr(), pose, Facing::Right, {70, 97, 112});
 }
 
 void drawMouse(Canvas& canvas, const ArtCall& call) {
-    mouse(canvas.cr(), {0, 0, 60, 50}, call.number(0));
+    // 1 sitting, 2 squeaking, 3 turned to run, 4 running down out of the room
+    cairo_t* cr = canvas.cr();
+    switch (call.number(0)) {
+    case 1:
+        ::drawMouse(cr, MousePose::Sit, Facing::Right, {30, 49, 56});
+        return;
+    case 2:
+        ::drawMouse(cr, MousePose::Squeak, Facing::Right, {30, 49, 56});
+        return;
+    case 3:
+        ::drawMouse(cr, MousePose::Run, Facing::Left, {30, 49, 40});
+        return;
+    default:
+        cairo_translate(cr, 30, 25);
+        cairo_rotate(cr, M_PI / 2);
+        ::drawMouse(cr, MousePose::Run, Facing::Right, {0, 18, 36});
+    }
 }
 
 void drawItemPicture(Canvas& canvas, const ArtCall& call) {
@@ -214,8 +244,8 @@ void drawGetMoney(Canvas& canvas, const ArtCall&) {
     pose.nearArm = {165, 5};
     pose.farArm = {120, 30};
     const FigureJoints joints = husband(cr, pose, 200, 392, 250);
-    coin(cr, joints.nearHand.x, joints.nearHand.y - 36, 44);
-    burstLines(cr, joints.nearHand.x, joints.nearHand.y - 36, 56, 80, 8, 200, 340, 5, palette::kGold);
+    coin(cr, joints.nearHand.at.x, joints.nearHand.at.y - 36, 44);
+    burstLines(cr, joints.nearHand.at.x, joints.nearHand.at.y - 36, 56, 80, 8, 200, 340, 5, palette::kGold);
     for (auto [x, y] : {std::pair{60.0, 80.0}, {340.0, 60.0}, {320.0, 200.0}, {80.0, 220.0}})
         sparkle(cr, x, y, 14, palette::kGold);
 }

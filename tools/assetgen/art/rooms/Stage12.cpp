@@ -65,22 +65,20 @@ void drawHive(Canvas& canvas, const ArtCall&) {
     }
     ellipsePath(cr, 75, 104, 12, 9);
     fillFlat(cr, palette::kNight, w * 0.6);
-    bee(cr, 124, 126, 24, true);
+    ::drawBee(cr, false, false, Facing::Right, {124, 126, 24});
 }
 
 void drawBee(Canvas& canvas, const ArtCall& call) {
     cairo_t* cr = canvas.cr();
     const bool sideways = call.has("side");
     if (sideways) {
-        bee(cr, 25, 22, 36, true);
+        ::drawBee(cr, true, true, Facing::Right, {25, 21, 40});
         return;
     }
     // coming down at him: nose first, the sting up behind
-    cairo_save(cr);
     cairo_translate(cr, 25, 20);
     cairo_rotate(cr, M_PI / 2);
-    bee(cr, 0, 0, 34, true);
-    cairo_restore(cr);
+    ::drawBee(cr, false, true, Facing::Right, {0, 0, 40});
 }
 
 void drawMantle(Canvas& canvas, const ArtCall&) {

@@ -1,6 +1,8 @@
 #include "platform/AssetFolder.h"
 #include "platform/Pictures.h"
 #include "platform/Platform.h"
+#include "script/Script.h"
+#include "script/ScriptInput.h"
 #include "stages/ChaseWalls.h"
 #include "stages/LadderRungs.h"
 #include "tests/support/GameHarness.h"
@@ -10,6 +12,7 @@
 #include "tools/assetgen/Png.h"
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -165,6 +168,68 @@ TEST(AssetList, NamesEveryFileTheGameAsksForWhileItIsPlayed) {
     ASSERT_FALSE(asked.empty());
     for (const std::string& file : asked)
         EXPECT_TRUE(checkedInList().find(file)) << file << " is not in assets.txt";
+}
+
+// A stage script played as stash-play would, on a run that notes the files.
+void play(GameHarness& game, const ScriptCommand& command) {
+    using Kind = ScriptCommand::Kind;
+    switch (command.kind) {
+    case Kind::Lang:
+        game.language(scriptLanguage(command.text));
+        break;
+    case Kind::Set:
+        game.stored(command.text, int(command.number));
+        break;
+    case Kind::Boot:
+        game.boot();
+        break;
+    case Kind::Frames:
+        game.frames(int(command.number));
+        break;
+    case Kind::Wait:
+        game.runUntil(command.text, int(command.number));
+        break;
+    default:
+        deliverInput(command, game.director());
+    }
+}
+
+// Every picture stages 1 to 12 show on the ways their scripts win and lose
+// them is drawn: none of the rooms' pictures is a name card. The head-up
+// display and the menu cards belong to the front end's pictures.
+TEST(AssetPack, ThePicturesOfStagesOneToTwelveAreDrawn) {
+    const std::set<std::string> notOfTheRooms{"Stage/iteminventory.png", "Stage/menu.png",
+                                              "Stage/menucover.png",     "Stage/nextengpopup.png",
+                                              "Stage/nextkorpopup.png",  "Stage/nextjappopup.png"};
+    auto ofTheRooms = [&](const std::string& file) {
+        for (const char* folder : {"Stage/", "Action/", "GameOver/", "ItemInven/", "GetItem/Getitems",
+                                   "Intro/mousebackground", "Intro/pianobackground"})
+            if (file.starts_with(folder)) return !notOfTheRooms.contains(file);
+        return false;
+    };
+    const std::filesystem::path scripts =
+        std::filesystem::path(STASH_ASSET_LIST).parent_path() / ".." / ".." / "tests" / "scripts";
+    std::set<std::string> shown;
+    for (const auto& item : std::filesystem::directory_iterator(scripts)) {
+        int stage = 0;
+        if (std::sscanf(item.path().filename().c_str(), "stage%d_", &stage) != 1 || stage > 12) continue;
+        std::ifstream in(item.path());
+        const Script script = parseScript(in);
+        ASSERT_FALSE(script.error) << item.path();
+        RecordedRun run(Language::Other);
+        for (const ScriptCommand& command : script.commands)
+            play(run.game, command);
+        run.addFilesTo(shown);
+    }
+    int rooms = 0;
+    for (const std::string& file : shown) {
+        if (!ofTheRooms(file)) continue;
+        ++rooms;
+        const AssetEntry* entry = checkedInList().find(file);
+        ASSERT_NE(entry, nullptr) << file;
+        EXPECT_NE(entry->drawing, AssetEntry::Drawing::Plain) << file << " is a name card";
+    }
+    EXPECT_GT(rooms, 100);
 }
 
 // A printf pattern such as "Stage/sadari%i.png" as a regular expression.

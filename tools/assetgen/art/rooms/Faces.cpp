@@ -145,23 +145,22 @@ void drawCrazyWife(Canvas& canvas, const ArtCall&) {
     ::drawFace(cr, Who::Wife, Face::Shout, {320, 600}, 620);
     // brows drawn down hard and a vein: this is no welcome
     for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, 320 + side * 30, 600);
-        cairo_line_to(cr, 320 + side * 170, 520);
+        cairo_move_to(cr, 320 + side * 30, 640);
+        cairo_line_to(cr, 320 + side * 160, 585);
         setColour(cr, palette::kInk);
         cairo_set_line_width(cr, 30);
         cairo_stroke(cr);
     }
-    for (double arm : {0.0, 1.57, 3.14, 4.71}) {
-        cairo_save(cr);
-        cairo_translate(cr, 470, 400);
-        cairo_rotate(cr, arm);
-        cairo_move_to(cr, 12, -14);
-        cairo_curve_to(cr, 20, -6, 20, 6, 12, 14);
-        setColour(cr, palette::kDanger);
-        cairo_set_line_width(cr, 12);
-        cairo_stroke(cr);
-        cairo_restore(cr);
-    }
+    // the cross vein at her temple: four corners bowed in towards its middle
+    for (double sx : {-1.0, 1.0})
+        for (double sy : {-1.0, 1.0}) {
+            cairo_new_sub_path(cr);
+            const double start = std::atan2(-sy, -sx) - 0.7;
+            cairo_arc(cr, 450 + sx * 24, 500 + sy * 24, 18, start, start + 1.4);
+        }
+    setColour(cr, palette::kDanger);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
 }
 
 void drawWifeFace(Canvas& canvas, const ArtCall&) {

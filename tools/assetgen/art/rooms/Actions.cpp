@@ -19,7 +19,7 @@ Point2 along(const Hand& hand) {
 }
 
 double stickLength(const Hand& hand) {
-    return hand.figureHeight * 0.55;
+    return hand.figureHeight * 0.34;
 }
 
 // Held out along the forearm, its far end where it points.
@@ -112,12 +112,25 @@ void greenFace(cairo_t* cr, const Canvas&, const FigureJoints& joints) {
     cairo_fill(cr);
 }
 
+// Little hearts rising: he sweet-talks.
+void sweetTalk(cairo_t* cr, const Canvas&, const FigureJoints& joints) {
+    const double r = joints.headRadius;
+    for (int heart = 0; heart < 3; ++heart) {
+        const double x = joints.head.x + r * (1.3 + heart * 0.5), y = joints.head.y - r * (0.9 + heart * 0.6);
+        const double size = r * (0.32 - heart * 0.06);
+        cairo_move_to(cr, x, y + size);
+        cairo_curve_to(cr, x - size * 2, y - size * 0.2, x - size * 0.8, y - size * 1.6, x, y - size * 0.5);
+        cairo_curve_to(cr, x + size * 0.8, y - size * 1.6, x + size * 2, y - size * 0.2, x, y + size);
+        fillFlat(cr, palette::kDanger, 1.5);
+    }
+}
+
 void cleanerAhead(cairo_t* cr, const Canvas& canvas, const FigureJoints&) {
     // the nozzle leads on the right, the canister rolls behind it
     cairo_save(cr);
     cairo_translate(cr, canvas.width(), 0);
     cairo_scale(cr, -1, 1);
-    items::cleaner(cr, {0, 14, 250, canvas.height() - 14.0}, 0);
+    items::cleaner(cr, {0, 14, 240, canvas.height() - 14.0}, 0);
     cairo_restore(cr);
     burstLines(cr, canvas.width() - 6, canvas.height() - 8, 4, 20, 4, 200, 300, 3, palette::kStone);
 }
@@ -178,14 +191,14 @@ constexpr PoseRow kPoses[] = {
      Who::Husband,
      {.facing = Facing::Right,
       .face = Face::Surprised,
-      .lean = -12,
-      .nearArm = {95, 0},
+      .lean = -4,
+      .nearArm = {90, 0},
       .farArm = {130, 30},
       .nearLeg = {10, 0},
       .farLeg = {-25, -20},
       .marks = Exclaim,
       .nearHeld = holdStick},
-     {.x = 0.28},
+     {.x = 0.26},
      nullptr,
      trapOnStick},
     {"tongs",
@@ -305,7 +318,7 @@ constexpr PoseRow kPoses[] = {
       .farArm = {75, 10},
       .nearLeg = kStrideLegA,
       .farLeg = kStrideLegB},
-     {.x = 0.17},
+     {.x = 0.24},
      cleanerAhead},
     {"openWardrobe",
      Who::Husband,
@@ -331,7 +344,10 @@ constexpr PoseRow kPoses[] = {
       .headTilt = 15,
       .nearArm = {90, 0},
       .farArm = {40, 100},
-      .nearHeld = holdChocolates}},
+      .nearHeld = holdChocolates},
+     {},
+     nullptr,
+     sweetTalk},
     {"mantle",
      Who::Husband,
      {.facing = Facing::Right,

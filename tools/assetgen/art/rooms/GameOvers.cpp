@@ -44,7 +44,10 @@ FigureJoints lyingDown(cairo_t* cr, double x, Face face, double squash = 1.0) {
     pose.nearLeg = {20, 0};
     pose.farLeg = {20, 0};
     pose.squash = squash;
-    const FigureJoints joints = drawFigure(cr, Who::Husband, pose, {0, 110, 200});
+    FigureJoints joints = drawFigure(cr, Who::Husband, pose, {0, 110, 200});
+    // back into the picture's frame, for what is drawn round him
+    for (Point2* point : {&joints.head, &joints.nearHand.at, &joints.farHand.at, &joints.nearFoot, &joints.farFoot})
+        cairo_user_to_device(cr, &point->x, &point->y);
     cairo_restore(cr);
     return joints;
 }
@@ -65,8 +68,8 @@ void crying(cairo_t* cr, double x, double y, double size) {
 void scene(cairo_t* cr, int number) {
     switch (number) {
     case 3: {  // the apple was the tree's trick: sick and green
-        lyingDown(cr, 80, Face::Pain);
-        cairo_arc(cr, 80 + 0, kFloorY - 10, 30, 0, 2 * M_PI);
+        const FigureJoints joints = lyingDown(cr, 170, Face::Pain);
+        cairo_arc(cr, joints.head.x, joints.head.y, joints.headRadius, 0, 2 * M_PI);
         setColour(cr, palette::kLeaf, 0.45);
         cairo_fill(cr);
         cairo_arc(cr, 270, kFloorY + 50, 22, 0, 2 * M_PI);
@@ -74,7 +77,8 @@ void scene(cairo_t* cr, int number) {
         cairo_arc(cr, 290, kFloorY + 42, 10, 0, 2 * M_PI);
         setColour(cr, palette::kWall);
         cairo_fill(cr);
-        burstLines(cr, 80, kFloorY - 20, 40, 60, 5, 200, 340, 4, palette::kLeaf);
+        burstLines(cr, joints.head.x, joints.head.y, joints.headRadius * 1.3, joints.headRadius * 1.9, 5, 200, 340, 4,
+                   palette::kLeaf);
         return;
     }
     case 4: {  // the trap shut on his foot
@@ -115,15 +119,24 @@ void scene(cairo_t* cr, int number) {
         return;
     }
     case 6: {  // knocked out: a bump and the stars
-        lyingDown(cr, 90, Face::Pain);
-        bump(cr, 60, kFloorY - 10, 16);
-        dizzyStars(cr, 70, kFloorY - 50, 50);
+        const FigureJoints joints = lyingDown(cr, 170, Face::Pain);
+        bump(cr, joints.head.x - joints.headRadius * 0.6, joints.head.y - joints.headRadius * 0.7,
+             joints.headRadius * 0.35);
+        dizzyStars(cr, joints.head.x, joints.head.y - joints.headRadius * 1.6, 50);
         return;
     }
     case 7: {  // bitten by the snake
         Pose pose = armsUp(Face::Crying);
-        drawFigure(cr, Who::Husband, pose, {110, kFloorY + 60, 230});
-        bump(cr, 150, 210, 18);
+        pose.nearArm = {100, 20};
+        const FigureJoints joints = drawFigure(cr, Who::Husband, pose, {110, kFloorY + 60, 230});
+        // two fang marks on the swollen hand
+        cairo_arc(cr, joints.nearHand.at.x, joints.nearHand.at.y, 14, 0, 2 * M_PI);
+        fillShape(cr, hex(0xf06a6a), 2.5);
+        for (double mark : {-5.0, 5.0}) {
+            cairo_arc(cr, joints.nearHand.at.x + mark, joints.nearHand.at.y, 2.5, 0, 2 * M_PI);
+            setColour(cr, palette::kInk);
+            cairo_fill(cr);
+        }
         ::drawSnake(cr, SnakeMood::Angry, Facing::Left, {270, kFloorY + 40, 120});
         return;
     }
@@ -157,22 +170,24 @@ void scene(cairo_t* cr, int number) {
         pose.face = Face::Crying;
         pose.nearArm = {150, 30};
         const FigureJoints joints = drawFigure(cr, Who::Husband, pose, {120, kFloorY + 60, 230});
-        cairo_arc(cr, joints.nearHand.at.x, joints.nearHand.at.y, 26, 0, 2 * M_PI);
+        cairo_arc(cr, joints.nearHand.at.x, joints.nearHand.at.y, 18, 0, 2 * M_PI);
         fillShape(cr, hex(0xf06a6a), 3);
-        for (double angle = 0; angle < 6; angle += 1.3) {
-            const double x = joints.nearHand.at.x + 20 * std::cos(angle),
-                         y = joints.nearHand.at.y + 20 * std::sin(angle);
-            ellipsePath(cr, x, y, 6, 4);
+        // tacks stuck in it
+        for (double angle = 0; angle < 6; angle += 1.55) {
+            const double x = joints.nearHand.at.x + 22 * std::cos(angle),
+                         y = joints.nearHand.at.y + 22 * std::sin(angle);
+            ellipsePath(cr, x, y, 8, 5);
             fillShape(cr, kTack, 1.5);
         }
+        burstLines(cr, joints.nearHand.at.x, joints.nearHand.at.y, 32, 46, 5, 200, 340, 3, palette::kDanger);
         return;
     }
     case 13: {  // the mouse out at him: he falls back in fright
         Pose pose = armsUp(Face::Scared);
         pose.lean = -25;
         pose.facing = Facing::Right;
-        drawFigure(cr, Who::Husband, pose, {100, kFloorY + 40, 230});
-        drop(cr, 150, 90, 12, palette::kButtonBlue);
+        drawFigure(cr, Who::Husband, pose, {145, kFloorY + 40, 230});
+        drop(cr, 185, 90, 12, palette::kButtonBlue);
         ::drawMouse(cr, MousePose::Squeak, Facing::Left, {250, kFloorY + 30, 80});
         return;
     }
@@ -193,8 +208,10 @@ void scene(cairo_t* cr, int number) {
         pose.nearArm = {150, 40};
         pose.farArm = {20, 20};
         const FigureJoints joints = drawFigure(cr, Who::Husband, pose, {150, kFloorY + 60, 240});
-        bump(cr, joints.head.x + joints.headRadius * 0.6, joints.head.y - joints.headRadius * 0.2,
-             joints.headRadius * 0.8);
+        const Point2 lump{joints.head.x + joints.headRadius * 0.55, joints.head.y - joints.headRadius * 0.55};
+        bump(cr, lump.x, lump.y, joints.headRadius * 0.42);
+        burstLines(cr, lump.x, lump.y, joints.headRadius * 0.55, joints.headRadius * 0.85, 4, 250, 360, 3,
+                   palette::kDanger);
         ::drawBee(cr, false, true, Facing::Right, {290, 90, 56});
         burstLines(cr, 250, 100, 0, 40, 3, 150, 210, 4);
         return;

@@ -196,11 +196,9 @@ void play(GameHarness& game, const ScriptCommand& command) {
 
 // Every picture stages 1 to 12 show on the ways their scripts win and lose
 // them is drawn: none of the rooms' pictures is a name card. The head-up
-// display and the menu cards belong to the front end's pictures.
+// display's pictures belong to the front end's.
 TEST(AssetPack, ThePicturesOfStagesOneToTwelveAreDrawn) {
-    const std::set<std::string> notOfTheRooms{"Stage/iteminventory.png", "Stage/menu.png",
-                                              "Stage/menucover.png",     "Stage/nextengpopup.png",
-                                              "Stage/nextkorpopup.png",  "Stage/nextjappopup.png"};
+    const std::set<std::string> notOfTheRooms{"Stage/iteminventory.png", "Stage/menu.png", "Stage/menucover.png"};
     auto ofTheRooms = [&](const std::string& file) {
         for (const char* folder : {"Stage/", "Action/", "GameOver/", "ItemInven/", "GetItem/Getitems",
                                    "Intro/mousebackground", "Intro/pianobackground"})

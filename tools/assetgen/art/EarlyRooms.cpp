@@ -9,6 +9,7 @@ namespace {
 
 constexpr Words kWords[] = {
     {"piano.start", "START", "시작", "スタート"},
+    {"menu.next", "NEXT STAGE", "다음 스테이지", "次のステージ"},
 };
 
 constexpr Art kArt[] = {
@@ -62,6 +63,7 @@ constexpr Art kArt[] = {
     {"poof", rooms::drawPoof},
     {"action", rooms::drawAction},
     {"gameover", rooms::drawGameOver},
+    {"nextbutton", rooms::drawNextButton},
 };
 
 }  // namespace

@@ -65,6 +65,8 @@ void drawBeeSuit(Canvas&, const ArtCall&);
 void drawCloakedFigure(Canvas&, const ArtCall&);
 void drawMagicHand(Canvas&, const ArtCall&);
 void drawPoof(Canvas&, const ArtCall&);
+// stage 9's menu card: its retry button turned into the next stage's
+void drawNextButton(Canvas&, const ArtCall&);
 // the husband's scenes and the endings
 void drawAction(Canvas&, const ArtCall&);
 void drawGameOver(Canvas&, const ArtCall&);

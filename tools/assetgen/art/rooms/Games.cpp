@@ -171,13 +171,27 @@ void drawTapSign(Canvas& canvas, const ArtCall& call) {
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
     }
-    const double lift = pressed ? 0 : -10;
+    const double lift = pressed ? 4 : -4;
+    // a hand pointing down, its fingertip on the rings: the palm, the folded
+    // fingers, the thumb and the pointing finger
     cairo_save(cr);
     cairo_translate(cr, 150, 66 + lift);
-    roundedRect(cr, {-12, -56, 42, 32}, 12);
+    cairo_scale(cr, 0.75, 0.75);
+    roundedRect(cr, {-22, -66, 50, 36}, 14);
     fillShape(cr, palette::kSkin, 3);
-    roundedRect(cr, {-8, -32, 16, 32}, 8);
+    for (int knuckle = 0; knuckle < 3; ++knuckle) {
+        roundedRect(cr, {6.0 + knuckle * 8, -34, 9, 14}, 4);
+        fillShape(cr, palette::kSkinShade, 2);
+    }
+    roundedRect(cr, {-34, -58, 16, 12}, 6);
+    fillShape(cr, palette::kSkin, 2.5);
+    roundedRect(cr, {-9, -40, 17, 40}, 8);
     fillShape(cr, palette::kSkin, 3);
+    roundedRect(cr, {-5, -36, 9, 8}, 3);
+    setColour(cr, palette::kWhite, 0.7);
+    cairo_fill(cr);
+    roundedRect(cr, {-26, -80, 58, 16}, 6);
+    fillShape(cr, palette::kButtonBlue, 3);
     cairo_restore(cr);
     for (double side : {-1.0, 1.0})
         burstLines(cr, 150, 60, 60, 80, 3, side > 0 ? -40 : 200, side > 0 ? -10 : 230, 5, palette::kGold);

@@ -138,32 +138,29 @@ void cleanerAhead(cairo_t* cr, const Canvas& canvas, const FigureJoints&) {
 constexpr Limb kStrideArmA{-25, 20}, kStrideArmB{25, 20};
 constexpr Limb kStrideLegA{25, -10}, kStrideLegB{-20, -25};
 
+constexpr Pose striding(Face face, bool otherStep) {
+    Pose pose{.facing = Facing::Right, .face = face, .lean = 5};
+    pose.nearArm = otherStep ? kStrideArmB : kStrideArmA;
+    pose.farArm = otherStep ? kStrideArmA : kStrideArmB;
+    pose.nearLeg = otherStep ? kStrideLegB : kStrideLegA;
+    pose.farLeg = otherStep ? kStrideLegA : kStrideLegB;
+    return pose;
+}
+
+// Hopping on the tacks, a foot snatched up.
+constexpr Pose kOnTheTacks{.facing = Facing::Front,
+                           .face = Face::Pain,
+                           .nearArm = {150, 20},
+                           .farArm = {150, 20},
+                           .nearLeg = {45, -90},
+                           .farLeg = {5, 0},
+                           .lift = 0.04,
+                           .marks = Shock | Sweat};
+
 constexpr PoseRow kPoses[] = {
-    {"walk",
-     Who::Husband,
-     {.facing = Facing::Right,
-      .face = Face::Happy,
-      .lean = 5,
-      .nearArm = kStrideArmA,
-      .farArm = kStrideArmB,
-      .nearLeg = kStrideLegA,
-      .farLeg = kStrideLegB}},
-    {"stride1",
-     Who::Husband,
-     {.facing = Facing::Right,
-      .lean = 5,
-      .nearArm = kStrideArmA,
-      .farArm = kStrideArmB,
-      .nearLeg = kStrideLegA,
-      .farLeg = kStrideLegB}},
-    {"stride2",
-     Who::Husband,
-     {.facing = Facing::Right,
-      .lean = 5,
-      .nearArm = kStrideArmB,
-      .farArm = kStrideArmA,
-      .nearLeg = kStrideLegB,
-      .farLeg = kStrideLegA}},
+    {"walk", Who::Husband, striding(Face::Happy, false)},
+    {"stride1", Who::Husband, striding(Face::Calm, false)},
+    {"stride2", Who::Husband, striding(Face::Calm, true)},
     {"trapped",
      Who::Husband,
      {.facing = Facing::Right,
@@ -212,30 +209,8 @@ constexpr PoseRow kPoses[] = {
       .farLeg = kStrideLegB,
       .nearHeld = holdTongs},
      {.x = 0.4}},
-    {"tacks",
-     Who::Husband,
-     {.facing = Facing::Front,
-      .face = Face::Pain,
-      .nearArm = {150, 20},
-      .farArm = {150, 20},
-      .nearLeg = {45, -90},
-      .farLeg = {5, 0},
-      .lift = 0.04,
-      .marks = Shock | Sweat},
-     {},
-     tacksUnderFoot},
-    {"tacksTongs",
-     Who::Husband,
-     {.facing = Facing::Front,
-      .face = Face::Pain,
-      .nearArm = {150, 20},
-      .farArm = {150, 20},
-      .nearLeg = {45, -90},
-      .farLeg = {5, 0},
-      .lift = 0.04,
-      .marks = Shock | Sweat},
-     {.x = 0.42},
-     tacksAndTongs},
+    {"tacks", Who::Husband, kOnTheTacks, {}, tacksUnderFoot},
+    {"tacksTongs", Who::Husband, kOnTheTacks, {.x = 0.42}, tacksAndTongs},
     {"handInCleaner",
      Who::Husband,
      {.facing = Facing::Right,

@@ -4,10 +4,6 @@
 
 namespace rooms {
 
-double ink(double scale) {
-    return outlineFor(100 * scale);
-}
-
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -114,31 +110,6 @@ void bump(cairo_t* cr, double cx, double cy, double radius) {
 
 FigureJoints husband(cairo_t* cr, const Pose& pose, double x, double feetY, double height) {
     return drawFigure(cr, Who::Husband, pose, {x, feetY, height});
-}
-
-Pose walking(int stride, Face face) {
-    Pose pose;
-    pose.facing = Facing::Right;
-    pose.face = face;
-    pose.lean = 5;
-    const double swing = stride % 2 ? 1 : -1;
-    pose.nearLeg = {28 * swing, -12};
-    pose.farLeg = {-28 * swing, -12};
-    pose.nearArm = {-30 * swing, 20};
-    pose.farArm = {30 * swing, 20};
-    return pose;
-}
-
-Pose reaching(Face face) {
-    Pose pose;
-    pose.facing = Facing::Right;
-    pose.face = face;
-    pose.lean = 15;
-    pose.nearArm = {80, 10};
-    pose.farArm = {65, 15};
-    pose.nearLeg = {20, -10};
-    pose.farLeg = {-15, -10};
-    return pose;
 }
 
 Pose armsUp(Face face) {

@@ -18,9 +18,6 @@ inline constexpr Rgb kMantle = hex(0x5a3a78);
 inline constexpr Rgb kTack = hex(0xe04848);
 inline constexpr Rgb kPink = hex(0xf49ab0);
 
-// The outline of a shape in a picture drawn at this scale (1 = 100 pixels).
-double ink(double scale);
-
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 void line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, Rgb colour = palette::kInk);
 // A gold coin as the money shows it, for scenes and items.
@@ -41,8 +38,6 @@ void bump(cairo_t* cr, double cx, double cy, double radius);
 
 // The husband standing with his feet at (x, feetY), `height` tall.
 FigureJoints husband(cairo_t* cr, const Pose& pose, double x, double feetY, double height);
-Pose walking(int stride, Face face = Face::Calm);
-Pose reaching(Face face = Face::Happy);
 Pose armsUp(Face face);
 
 }  // namespace rooms

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,15 @@ const AssetList& checkedInList() {
         return loaded ? *loaded : AssetList{};
     }();
     return list;
+}
+
+// A list line names its drawing: two modules giving one name would draw
+// one module's picture in the other's place.
+TEST(ArtKit, NoTwoDrawingsShareAName) {
+    std::set<std::string_view> names;
+    for (std::span<const Art> module : {frontEndArt(), characterArt(), earlyRoomArt(), lateRoomArt()})
+        for (const Art& art : module)
+            EXPECT_TRUE(names.insert(art.name).second) << "two drawings are called " << art.name;
 }
 
 TEST(ArtKit, EveryListedDrawingExistsAndDrawsAtItsListedSize) {

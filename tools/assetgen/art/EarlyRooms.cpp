@@ -16,7 +16,7 @@ constexpr Art kArt[] = {
     {"item", rooms::drawItemPicture},
     {"floorline", rooms::drawFloorLine},
     {"getmoney", rooms::drawGetMoney},
-    {"wardrobe", rooms::drawWardrobe},
+    {"bigwardrobe", rooms::drawWardrobe},
     {"blanket", rooms::drawBlanket},
     {"catfood", rooms::drawCan},
     {"canopener", rooms::drawCanOpener},

@@ -1,5 +1,7 @@
 #include "platform/sqlite/SqliteStore.h"
 
+#include "platform/Printable.h"
+
 #include <cstdio>
 #include <ctime>
 #include <sqlite3.h>
@@ -153,8 +155,8 @@ bool moveAside(const std::filesystem::path& path, const std::string& cause, cons
         to += journal;
         if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
     }
-    std::fprintf(stderr, "stash: warning: %s %s; it was kept as %s and %s\n", path.string().c_str(), cause.c_str(),
-                 aside.string().c_str(), outcome);
+    std::fprintf(stderr, "stash: warning: %s %s; it was kept as %s and %s\n", printable(path.string()).c_str(),
+                 printable(cause).c_str(), printable(aside.string()).c_str(), outcome);
     return true;
 }
 
@@ -269,7 +271,7 @@ int SqliteStore::add(std::string_view key, int delta) {
 
 void SqliteStore::stopKeeping(const std::string& message) {
     m_keeping = false;
-    std::fprintf(stderr, "stash: warning: %s\n", message.c_str());
+    std::fprintf(stderr, "stash: warning: %s\n", printable(message).c_str());
 }
 
 std::vector<std::pair<std::string, int>> SqliteStore::entries() const {

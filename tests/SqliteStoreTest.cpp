@@ -7,6 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -314,4 +315,60 @@ TEST_F(StoreFile, AFailedWriteKeepsTheValueAndSaysOnceThatProgressIsNotKept) {
     auto reopened = open();
     EXPECT_EQ(reopened->read("mystage"), 2);
     EXPECT_EQ(reopened->read("selectstage"), 0);
+}
+
+// Two copies of the game on one saved game: the second would add to the
+// progress it read at its opening and write back less than the first had.
+TEST_F(StoreFile, ASecondCopyOfTheGameIsRefusedWhileTheFirstHasTheSaveOpen) {
+    auto first = open();
+    first->write("mystage", 2);
+    std::string error;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(SqliteStore::open(path, error));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(error.find("already running there"), std::string::npos) << error;
+    // The refused copy touched nothing: the first goes on keeping its progress.
+    EXPECT_TRUE(keptAside().empty());
+    first->add("mystage", 2);
+    EXPECT_TRUE(first->isKeeping());
+    first.reset();
+    auto second = open();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->read("mystage"), 4);
+}
+
+// A folder with little room left: the write-ahead journal must not take the
+// room the values need. A file size limit of 64 KB stands in for the disk.
+TEST_F(StoreFile, OnALittleRoomEveryWriteIsKeptAndTheJournalStaysAFewPages) {
+    const std::vector<std::string> keys = {"mystage", "storycnt", "tutorialcnt", "adscnt", "avadscnt", "lv19plus"};
+    constexpr int kRounds = 100;
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        struct rlimit room {
+            64 * 1024, 64 * 1024
+        };
+        ::signal(SIGXFSZ, SIG_IGN);
+        if (::setrlimit(RLIMIT_FSIZE, &room) != 0) ::_exit(5);
+        std::string error;
+        auto store = SqliteStore::open(path, error);
+        if (!store) ::_exit(3);
+        std::uintmax_t largest = 0;
+        for (int round = 1; round <= kRounds; ++round)
+            for (const std::string& key : keys) {
+                store->write(key, round);
+                std::error_code ec;
+                largest = std::max<std::uintmax_t>(largest, fs::file_size(path.string() + "-wal", ec));
+            }
+        if (!store->isKeeping()) ::_exit(1);
+        // A few pages of 4 KB, not hundreds.
+        ::_exit(largest <= 8 * 4096 ? 0 : 2);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a write was lost, 2: the journal grew past 8 pages";
+    auto store = open();
+    for (const std::string& key : keys)
+        EXPECT_EQ(store->read(key), kRounds) << key;
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -255,6 +256,9 @@ TEST_F(StoreFile, ALinkOrFolderWhereTheSaveBelongsIsMovedAsideWithItsCause) {
          "which is a folder"},
         {"a folder", [](const fs::path& save, const fs::path&) { fs::create_directory(save); },
          "is a folder, not a saved game"},
+        // Opening a pipe would wait for a writer for ever.
+        {"a pipe", [](const fs::path& save, const fs::path&) { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); },
+         "is not a file"},
     };
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,6 +281,25 @@ TEST_F(StoreFile, ALinkOrFolderWhereTheSaveBelongsIsMovedAsideWithItsCause) {
         EXPECT_NE(warning.find(c.cause), std::string::npos) << warning;
         EXPECT_NE(warning.find(keptAside()[0].string()), std::string::npos) << warning;
     }
+}
+
+TEST_F(StoreFile, APipeStandingAsTheJournalIsMovedAsideAndTheProgressIsRead) {
+    int mystage = 5;
+    open()->write("mystage", mystage);
+    for (const char* journal : {"-wal", "-shm"}) {
+        SCOPED_TRACE(journal);
+        ASSERT_EQ(::mkfifo((path.string() + journal).c_str(), 0600), 0);
+        ::testing::internal::CaptureStderr();
+        auto store = open();
+        const std::string warning = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->read("mystage"), mystage);
+        mystage = store->add("mystage", 1);
+        EXPECT_TRUE(store->isKeeping());
+        EXPECT_NE(warning.find(std::string("save.db") + journal + " is not a plain file"), std::string::npos)
+            << warning;
+    }
+    EXPECT_EQ(open()->read("mystage"), 7);
 }
 
 TEST_F(StoreFile, ALinkToASaveIsFollowed) {

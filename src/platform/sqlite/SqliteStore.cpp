@@ -238,6 +238,15 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path
     if (!lock.take(path, error)) return nullptr;
     if (const std::string problem = placeProblem(path); !problem.empty())
         if (!moveAside(path, problem, kFreshStart, false, error)) return nullptr;
+    // SQLite would wait for ever reading a pipe that stands as its journal.
+    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::path beside = path;
+        beside += journal;
+        struct stat own {};
+        if (lstat(beside.c_str(), &own) == 0 && !S_ISREG(own.st_mode) &&
+            !moveAside(beside, "is not a plain file", "the saved game goes on without it", false, error))
+            return nullptr;
+    }
 
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* db = openDatabase(path.string(), flags, error);

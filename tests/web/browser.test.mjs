@@ -132,7 +132,8 @@ describe('the browser game', () => {
   // The game's luck (the ladder, the money bar, the piano, the results
   // overlay's link) is the same numbers from the same clock as on the desktop.
   test('the random stages play to the same clears as stash-play does', { timeout: kTestMs }, async () => {
-    for (const name of ['stage4_clear.play', 'stage19_lose_then_clear.play', 'stage15_clear.play']) {
+    for (const name of ['stage4_clear.play', 'stage6_clear.play', 'stage14_clear.play', 'stage15_clear.play',
+      'stage19_lose_then_clear.play']) {
       const file = path.join(kGameScripts, name);
       const { page, logs } = await newPage(session);
       await openTestMode(session, page);

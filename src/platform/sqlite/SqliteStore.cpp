@@ -101,12 +101,13 @@ sqlite3* openUnchanging(const std::filesystem::path& path, std::string& error) {
 }
 
 // Write-ahead journal on and our table present; false when the file cannot
-// be written (it is still read). The journal is folded into the file every
-// few writes and cut back after, rather than after a thousand pages: on a
-// nearly full disk, room the journal takes is room the values do not get.
+// be written (it is still read). The journal is folded into the file after
+// every write (writes are few) and cut back, rather than after a thousand
+// pages: on a nearly full disk, room the journal takes is room the values
+// do not get.
 bool prepareForWriting(sqlite3* db) {
     return !sqlite3_db_readonly(db, "main") && execute(db, "PRAGMA journal_mode = WAL") &&
-           execute(db, "PRAGMA synchronous = NORMAL") && execute(db, "PRAGMA wal_autocheckpoint = 4") &&
+           execute(db, "PRAGMA synchronous = NORMAL") && execute(db, "PRAGMA wal_autocheckpoint = 1") &&
            execute(db, "PRAGMA journal_size_limit = 32768") && execute(db, kCreateTable);
 }
 

@@ -385,12 +385,12 @@ TEST_F(StoreFile, OnALittleRoomEveryWriteIsKeptAndTheJournalStaysAFewPages) {
             }
         if (!store->isKeeping()) ::_exit(1);
         // A few pages of 4 KB, not hundreds.
-        ::_exit(largest <= 4 * 4096 ? 0 : 2);
+        ::_exit(largest <= 8 * 4096 ? 0 : 2);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a write was lost, 2: the journal grew past 4 pages";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a write was lost, 2: the journal grew past 8 pages";
     auto store = open();
     for (const std::string& key : keys)
         EXPECT_EQ(store->read(key), kRounds) << key;

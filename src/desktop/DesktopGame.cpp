@@ -133,10 +133,13 @@ bool SdlSession::hungUp() const {
     return g_hungUp != 0;
 }
 
-std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, std::string& error) {
+std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, std::string& error, bool* badScript) {
     // A script that cannot be played says so before any window opens.
     std::unique_ptr<Replay> replay;
-    if (!options.replay.empty() && !(replay = Replay::load(options.replay, error))) return nullptr;
+    if (!options.replay.empty() && !(replay = Replay::load(options.replay, error))) {
+        if (badScript) *badScript = true;
+        return nullptr;
+    }
     if (options.solve != 0 && !(replay = Replay::walkthrough(options.playthrough, options.solve, error)))
         return nullptr;
     auto session = std::make_unique<SdlSession>();

@@ -68,10 +68,12 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     std::string error;
-    auto game = DesktopGame::open(parsed.options, error);
+    bool badScript = false;
+    auto game = DesktopGame::open(parsed.options, error, &badScript);
     if (!game) {
         std::cerr << "stash: " << printable(error) << '\n';
-        return 1;
+        // As stash-play: a script that cannot be played is status 2.
+        return badScript ? 2 : 1;
     }
     return game->run();
 }

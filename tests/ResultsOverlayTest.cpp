@@ -1,10 +1,10 @@
 #include "platform/Director.h"
+#include "platform/Random.h"
 #include "stage_framework/ClearGameOverScene.h"
 #include "tests/support/GameHarness.h"
 #include "ui/Popup.h"
 
 #include <climits>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -324,8 +324,8 @@ TEST_F(ResultsOverlayTest, OnlyTheDrawnLinkButtonShowsAndAnswers) {
     // These clock readings draw every one of the three buttons.
     for (std::time_t time : {1000000000, 1000000002, 1000000006}) {
         game.platform().device().setTime(time);
-        std::srand(static_cast<unsigned>(time));
-        const Link& drawn = links[std::rand() % 3];
+        random_source::srand(static_cast<unsigned>(time));
+        const Link& drawn = links[random_source::rand() % 3];
         finish(2, kCleared, 2);
         game.frames(kButtonsReady);
         for (const Link& link : links) {

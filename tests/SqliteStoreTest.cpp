@@ -7,6 +7,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -254,6 +256,9 @@ TEST_F(StoreFile, ALinkOrFolderWhereTheSaveBelongsIsMovedAsideWithItsCause) {
          "which is a folder"},
         {"a folder", [](const fs::path& save, const fs::path&) { fs::create_directory(save); },
          "is a folder, not a saved game"},
+        // Opening a pipe would wait for a writer for ever.
+        {"a pipe", [](const fs::path& save, const fs::path&) { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); },
+         "is not a file"},
     };
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,6 +281,25 @@ TEST_F(StoreFile, ALinkOrFolderWhereTheSaveBelongsIsMovedAsideWithItsCause) {
         EXPECT_NE(warning.find(c.cause), std::string::npos) << warning;
         EXPECT_NE(warning.find(keptAside()[0].string()), std::string::npos) << warning;
     }
+}
+
+TEST_F(StoreFile, APipeStandingAsTheJournalIsMovedAsideAndTheProgressIsRead) {
+    int mystage = 5;
+    open()->write("mystage", mystage);
+    for (const char* journal : {"-wal", "-shm"}) {
+        SCOPED_TRACE(journal);
+        ASSERT_EQ(::mkfifo((path.string() + journal).c_str(), 0600), 0);
+        ::testing::internal::CaptureStderr();
+        auto store = open();
+        const std::string warning = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->read("mystage"), mystage);
+        mystage = store->add("mystage", 1);
+        EXPECT_TRUE(store->isKeeping());
+        EXPECT_NE(warning.find(std::string("save.db") + journal + " is not a plain file"), std::string::npos)
+            << warning;
+    }
+    EXPECT_EQ(open()->read("mystage"), 7);
 }
 
 TEST_F(StoreFile, ALinkToASaveIsFollowed) {
@@ -314,4 +338,60 @@ TEST_F(StoreFile, AFailedWriteKeepsTheValueAndSaysOnceThatProgressIsNotKept) {
     auto reopened = open();
     EXPECT_EQ(reopened->read("mystage"), 2);
     EXPECT_EQ(reopened->read("selectstage"), 0);
+}
+
+// Two copies of the game on one saved game: the second would add to the
+// progress it read at its opening and write back less than the first had.
+TEST_F(StoreFile, ASecondCopyOfTheGameIsRefusedWhileTheFirstHasTheSaveOpen) {
+    auto first = open();
+    first->write("mystage", 2);
+    std::string error;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(SqliteStore::open(path, error));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(error.find("already running there"), std::string::npos) << error;
+    // The refused copy touched nothing: the first goes on keeping its progress.
+    EXPECT_TRUE(keptAside().empty());
+    first->add("mystage", 2);
+    EXPECT_TRUE(first->isKeeping());
+    first.reset();
+    auto second = open();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->read("mystage"), 4);
+}
+
+// A folder with little room left: the write-ahead journal must not take the
+// room the values need. A file size limit of 64 KB stands in for the disk.
+TEST_F(StoreFile, OnALittleRoomEveryWriteIsKeptAndTheJournalStaysAFewPages) {
+    const std::vector<std::string> keys = {"mystage", "storycnt", "tutorialcnt", "adscnt", "avadscnt", "lv19plus"};
+    constexpr int kRounds = 100;
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        struct rlimit room {
+            64 * 1024, 64 * 1024
+        };
+        ::signal(SIGXFSZ, SIG_IGN);
+        if (::setrlimit(RLIMIT_FSIZE, &room) != 0) ::_exit(5);
+        std::string error;
+        auto store = SqliteStore::open(path, error);
+        if (!store) ::_exit(3);
+        std::uintmax_t largest = 0;
+        for (int round = 1; round <= kRounds; ++round)
+            for (const std::string& key : keys) {
+                store->write(key, round);
+                std::error_code ec;
+                largest = std::max<std::uintmax_t>(largest, fs::file_size(path.string() + "-wal", ec));
+            }
+        if (!store->isKeeping()) ::_exit(1);
+        // A few pages of 4 KB, not hundreds.
+        ::_exit(largest <= 8 * 4096 ? 0 : 2);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a write was lost, 2: the journal grew past 8 pages";
+    auto store = open();
+    for (const std::string& key : keys)
+        EXPECT_EQ(store->read(key), kRounds) << key;
 }

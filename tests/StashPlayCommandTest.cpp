@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -50,4 +53,78 @@ TEST(StashPlayCommand, TheStoreFileKeepsValuesBetweenRuns) {
     EXPECT_EQ(second.status, 0) << second.out;
     for (const char* suffix : {"", "-wal", "-shm"})
         fs::remove(store.string() + suffix);
+}
+
+// Scripts from outside: a device or a pipe named as the script, a line or a
+// file far past anything the game writes, are bad scripts (status 2) with
+// the line named, read no further than the limit.
+TEST(StashPlayCommand, ScriptsThatAreNotFilesOrTooLongAreBadScriptsNamingTheLine) {
+    const fs::path folder = fs::temp_directory_path() / ("stash-play-hostile-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path pipe = folder / "script.fifo";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path longLine = folder / "long-line.play";
+    {
+        std::ofstream out(longLine);
+        out << "boot\nframes 1\ntap " << std::string(5000, '1') << " 2\n";
+    }
+    const fs::path longScript = folder / "long-script.play";
+    {
+        // Lines of 4000 spaces and their ends: 8387 of them pass 32 MB.
+        std::ofstream out(longScript);
+        const std::string blankLine = std::string(4000, ' ') + '\n';
+        for (int i = 0; i < 8500; ++i)
+            out << blankLine;
+    }
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"/dev/zero", "/dev/zero: it is not a plain file"},
+        {pipe.string(), "script.fifo: it is not a plain file"},
+        {"- < /dev/zero", "line 1: the line is longer than 4096 characters"},
+        {longLine.string(), "line 3: the line is longer than 4096 characters"},
+        {longScript.string(), "line 8387: the script is longer than 32 MB"},
+    };
+    for (const Case& c : cases) {
+        PlayRun run = stashPlay(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments << '\n' << run.out;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << c.arguments << '\n' << run.out;
+    }
+    fs::remove_all(folder);
+}
+
+TEST(StashPlayCommand, AByteOrderMarkIsSkippedAndControlBytesAreShownEscaped) {
+    PlayRun marked = stashPlay("-", "\\357\\273\\277set storycnt 1\\nboot\\nframes 2\\n");
+    EXPECT_EQ(marked.status, 0) << marked.out;
+    EXPECT_NE(marked.out.find("0 screen LogoScene"), std::string::npos) << marked.out;
+
+    PlayRun control = stashPlay("-", "boot\\nb\\001o\\033[2Jot\\n");
+    EXPECT_EQ(control.status, 2);
+    EXPECT_NE(control.out.find("line 2: unknown command 'b\\x01o\\x1b[2Jot'"), std::string::npos) << control.out;
+    EXPECT_EQ(control.out.find_first_of(std::string("\x01\x1b", 2)), std::string::npos) << "raw control bytes";
+}
+
+TEST(StashPlayCommand, AScreenshotThatCannotBeWrittenFailsTheScript) {
+    PlayRun run = stashPlay("-", "boot\\nframes 2\\nshot /dev/full\\n");
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("line 3: shot: cannot write /dev/full"), std::string::npos) << run.out;
+}
+
+// A pipe standing as a picture of the pack would hold the game on its first
+// frame for ever; it is one warning and a placeholder.
+TEST(StashPlayCommand, APipeInThePackIsOneWarningAndTheGamePlaysOn) {
+    const fs::path pack = fs::temp_directory_path() / ("stash-play-pipe-pack-" + std::to_string(::getpid()));
+    fs::remove_all(pack);
+    fs::create_directories(pack / "Intro");
+    ASSERT_EQ(::mkfifo((pack / "Intro/Logo.png").c_str(), 0600), 0);
+    PlayRun run = stashPlay("--assets " + pack.string() + " -", "boot\\nframes 80\\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find(" screen StoryScene"), std::string::npos) << run.out;
+    const std::string warning = "Intro/Logo.png is not a plain file";
+    EXPECT_NE(run.out.find(warning), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(warning), run.out.rfind(warning)) << run.out;
+    fs::remove_all(pack);
 }

@@ -2,6 +2,7 @@
 
 #include "desktop/Screenshots.h"
 #include "platform/Geometry.h"
+#include "platform/Printable.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/ViewMapping.h"
 #include "platform/sdl/WindowEvents.h"
@@ -132,10 +133,13 @@ bool SdlSession::hungUp() const {
     return g_hungUp != 0;
 }
 
-std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, std::string& error) {
+std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, std::string& error, bool* badScript) {
     // A script that cannot be played says so before any window opens.
     std::unique_ptr<Replay> replay;
-    if (!options.replay.empty() && !(replay = Replay::load(options.replay, error))) return nullptr;
+    if (!options.replay.empty() && !(replay = Replay::load(options.replay, error))) {
+        if (badScript) *badScript = true;
+        return nullptr;
+    }
     if (options.solve != 0 && !(replay = Replay::walkthrough(options.playthrough, options.solve, error)))
         return nullptr;
     auto session = std::make_unique<SdlSession>();
@@ -246,7 +250,8 @@ void DesktopGame::keepPlacement() {
 int DesktopGame::run() {
     while (update())
         waitForNextFrame();
-    return m_replay && m_replay->failure() ? 1 : 0;
+    const bool logKept = !m_frameLog || m_frameLog->finish();
+    return (m_replay && m_replay->failure()) || !logKept ? 1 : 0;
 }
 
 bool DesktopGame::update() {
@@ -447,8 +452,9 @@ void DesktopGame::replayOver() {
     m_replayReported = true;
     m_host.redraw();
     if (const auto& failure = m_replay->failure()) {
-        std::cerr << "stash: replay " << m_replay->name() << " failed: " << *failure << '\n';
-        SDL_SetWindowTitle(m_host.window(), (std::string(kWindowTitle) + ": replay failed, " + *failure).c_str());
+        const std::string shown = printable(*failure);
+        std::cerr << "stash: replay " << printable(m_replay->name()) << " failed: " << shown << '\n';
+        SDL_SetWindowTitle(m_host.window(), (std::string(kWindowTitle) + ": replay failed, " + shown).c_str());
         return;
     }
     std::cout << "replay: " << m_replay->name() << " played to its end at frame " << m_director.framesRun()

@@ -47,8 +47,10 @@ private:
 class DesktopGame final {
 public:
     // Opens the window and starts the game; null with the reason on failure
-    // (no display, no asset folder, no place for the saved game).
-    static std::unique_ptr<DesktopGame> open(const DesktopOptions& options, std::string& error);
+    // (no display, no asset folder, no place for the saved game, a script to
+    // replay that cannot be played: badScript is then set).
+    static std::unique_ptr<DesktopGame> open(const DesktopOptions& options, std::string& error,
+                                             bool* badScript = nullptr);
     ~DesktopGame();
     DesktopGame(const DesktopGame&) = delete;
     DesktopGame& operator=(const DesktopGame&) = delete;

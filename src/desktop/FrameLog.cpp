@@ -1,5 +1,7 @@
 #include "desktop/FrameLog.h"
 
+#include "platform/Printable.h"
+
 #include <cerrno>
 #include <cinttypes>
 #include <cstring>
@@ -11,7 +13,7 @@ std::unique_ptr<FrameLog> FrameLog::open(const std::filesystem::path& file, std:
         return nullptr;
     }
     std::setvbuf(out, nullptr, _IOFBF, 1 << 16);
-    return std::unique_ptr<FrameLog>(new FrameLog(out));
+    return std::unique_ptr<FrameLog>(new FrameLog(out, file));
 }
 
 FrameLog::~FrameLog() {
@@ -19,6 +21,23 @@ FrameLog::~FrameLog() {
 }
 
 void FrameLog::pass(const PassTimes& times) {
+    if (m_failed) return;
     std::fprintf(m_file, "%ld %" PRIu64 " %" PRIu64 " %" PRIu64 " %d\n", times.frame, times.logicUs, times.drawUs,
                  times.presentUs, times.drawn ? 1 : 0);
+    checkWritten();
+}
+
+bool FrameLog::finish() {
+    if (!m_failed) {
+        std::fflush(m_file);
+        checkWritten();
+    }
+    return !m_failed;
+}
+
+void FrameLog::checkWritten() {
+    if (!std::ferror(m_file)) return;
+    m_failed = true;
+    std::fprintf(stderr, "stash: warning: the frame log %s cannot be written (%s); it stops here\n",
+                 printable(m_path.string()).c_str(), std::strerror(errno));
 }

@@ -17,7 +17,8 @@ struct PassTimes {
 
 // One line per loop pass: FRAME LOGIC_US DRAW_US PRESENT_US DRAWN. The lines
 // are buffered and written out in blocks, so keeping the log costs the loop
-// next to nothing.
+// next to nothing. A log that cannot be written (a full disk) says so once on
+// standard error, and the game goes on without it.
 class FrameLog {
 public:
     // Null with the reason when the file cannot be made.
@@ -27,8 +28,14 @@ public:
     FrameLog& operator=(const FrameLog&) = delete;
 
     void pass(const PassTimes& times);
+    // Writes out what is buffered; false when any line was lost.
+    bool finish();
 
 private:
-    explicit FrameLog(std::FILE* file) : m_file(file) {}
+    FrameLog(std::FILE* file, std::filesystem::path path) : m_file(file), m_path(std::move(path)) {}
+    void checkWritten();
+
     std::FILE* m_file;
+    std::filesystem::path m_path;
+    bool m_failed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "platform/Director.h"
+#include "platform/RegularFile.h"
 #include "platform/Store.h"
 #include "platform/sdl/SdlDevice.h"
 #include "script/ScriptInput.h"
@@ -9,7 +10,6 @@
 
 #include <SDL2/SDL.h>
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -22,12 +22,13 @@ constexpr int kFailureBorder = 10;
 }  // namespace
 
 std::unique_ptr<Replay> Replay::load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read the script " + file.string();
+    std::string problem;
+    std::optional<Script> loaded = loadScript(file, problem);
+    if (!loaded) {
+        error = "cannot read the script " + file.string() + ": it " + problem;
         return nullptr;
     }
-    Script script = parseScript(in);
+    Script script = std::move(*loaded);
     if (script.error) {
         error = file.string() + " line " + std::to_string(script.error->line) + ": " + script.error->message;
         return nullptr;
@@ -36,14 +37,12 @@ std::unique_ptr<Replay> Replay::load(const std::filesystem::path& file, std::str
 }
 
 std::unique_ptr<Replay> Replay::walkthrough(const std::filesystem::path& playthrough, int stage, std::string& error) {
-    std::ifstream in(playthrough);
-    if (!in) {
-        error = "cannot read the walkthroughs in " + playthrough.string();
+    std::string whole, problem;
+    if (!readRegularFile(playthrough, kLargestScript, whole, problem)) {
+        error = "cannot read the walkthroughs in " + playthrough.string() + ": it " + problem;
         return nullptr;
     }
-    std::stringstream whole;
-    whole << in.rdbuf();
-    const auto text = walkthroughOf(whole.str(), stage, error);
+    const auto text = walkthroughOf(whole, stage, error);
     if (!text) return nullptr;
     std::istringstream lines(*text);
     Script script = parseScript(lines);

@@ -1,12 +1,16 @@
 #include "desktop/Screenshots.h"
 
+#include "platform/RegularFile.h"
 #include "platform/sdl/Screenshot.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace {
+
+// The user's folder settings are a few lines.
+constexpr std::uint64_t kLargestSettings = 64 * 1024;
 
 std::filesystem::path environmentPath(const char* name) {
     const char* value = std::getenv(name);
@@ -18,7 +22,10 @@ std::filesystem::path configuredPictures(const std::filesystem::path& home) {
     std::filesystem::path config = environmentPath("XDG_CONFIG_HOME");
     if (config.empty() && !home.empty()) config = home / ".config";
     if (config.empty()) return {};
-    std::ifstream settings(config / "user-dirs.dirs");
+    // A plain file of a few lines: a pipe there would hold the game at F12.
+    std::string text, problem;
+    if (!readRegularFile(config / "user-dirs.dirs", kLargestSettings, text, problem)) return {};
+    std::istringstream settings(text);
     const std::string key = "XDG_PICTURES_DIR=";
     for (std::string line; std::getline(settings, line);) {
         if (line.rfind(key, 0) != 0) continue;

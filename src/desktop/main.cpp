@@ -2,6 +2,7 @@
 
 #include "desktop/DesktopGame.h"
 #include "desktop/DesktopOptions.h"
+#include "platform/Printable.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_main.h>
@@ -55,7 +56,7 @@ int main(int argc, char* argv[]) {
                                                installedOr(STASH_INSTALLED_PLAYTHROUGH, STASH_PLAYTHROUGH));
     parsed.options.icon = installedOr(STASH_INSTALLED_ICON, STASH_ICON);
     if (!parsed.error.empty()) {
-        std::cerr << "stash: " << parsed.error << '\n' << kDesktopUsage;
+        std::cerr << "stash: " << printable(parsed.error) << '\n' << kDesktopUsage;
         return 2;
     }
     if (parsed.help) {
@@ -67,10 +68,12 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     std::string error;
-    auto game = DesktopGame::open(parsed.options, error);
+    bool badScript = false;
+    auto game = DesktopGame::open(parsed.options, error, &badScript);
     if (!game) {
-        std::cerr << "stash: " << error << '\n';
-        return 1;
+        std::cerr << "stash: " << printable(error) << '\n';
+        // As stash-play: a script that cannot be played is status 2.
+        return badScript ? 2 : 1;
     }
     return game->run();
 }

@@ -1,11 +1,15 @@
 #include "platform/AssetFolder.h"
 
+#include "platform/Printable.h"
+#include "platform/RegularFile.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 
 AssetFolder::AssetFolder(std::filesystem::path root) : m_root(std::move(root)) {}
 
@@ -23,6 +27,9 @@ Size AssetFolder::sizeOf(const std::string& file) {
     case PictureHeader::NotAPng:
         warnOnce(file, "cannot be read as a picture");
         break;
+    case PictureHeader::NotAFile:
+        warnOnce(file, "is not a plain file (a pipe, a device or a folder), so it is not read as a picture");
+        break;
     case PictureHeader::TooLarge:
         warnOnce(file, "claims " + std::to_string(std::uint32_t(size.width)) + " x " +
                            std::to_string(std::uint32_t(size.height)) + " pixels, more than a picture may have (" +
@@ -36,13 +43,25 @@ Size AssetFolder::sizeOf(const std::string& file) {
 
 void AssetFolder::warnOnce(const std::string& file, const std::string& problem) {
     if (!m_warned.insert(file + '\n' + problem).second) return;
-    std::fprintf(stderr, "stash: warning: %s %s\n", pathOf(file).string().c_str(), problem.c_str());
+    std::fprintf(stderr, "stash: warning: %s %s\n", printable(pathOf(file).string()).c_str(),
+                 printable(problem).c_str());
 }
 
 PictureHeader readPictureHeader(const std::filesystem::path& path, Size& size) {
-    std::ifstream in(path, std::ios::binary);
+    std::uint64_t fileSize = 0;
+    std::string problem;
+    const int fd = openRegularFile(path, fileSize, problem);
+    if (fd < 0) {
+        std::error_code ec;
+        const auto type = std::filesystem::status(path, ec).type();
+        const bool other = type != std::filesystem::file_type::not_found &&
+                           type != std::filesystem::file_type::regular && type != std::filesystem::file_type::none;
+        return other ? PictureHeader::NotAFile : PictureHeader::NotAPng;
+    }
     std::array<unsigned char, 24> header{};
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return PictureHeader::NotAPng;
+    const bool whole = ::read(fd, header.data(), header.size()) == ssize_t(header.size());
+    ::close(fd);
+    if (!whole) return PictureHeader::NotAPng;
     static constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (!std::equal(signature.begin(), signature.end(), header.begin())) return PictureHeader::NotAPng;
     if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') return PictureHeader::NotAPng;

@@ -37,7 +37,8 @@ private:
 // claims more is refused before any decoding.
 inline constexpr std::uint32_t kLargestPictureSide = 4096;
 
-enum class PictureHeader { Readable, NotAPng, TooLarge };
+// NotAFile: a pipe, a device or a folder stands under the picture's name.
+enum class PictureHeader { Readable, NotAPng, NotAFile, TooLarge };
 
 // The width and height in a PNG file's header. Readable only for a PNG whose
 // sides are 1 to kLargestPictureSide pixels; size is set for TooLarge too.

@@ -1,10 +1,13 @@
 #include "script/Script.h"
 
+#include "platform/RegularFile.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -14,6 +17,7 @@ using Kind = ScriptCommand::Kind;
 constexpr float kCoordinateLimit = 100000.0f;
 constexpr long long kMaxFrames = 100000000;
 constexpr long long kMaxTime = 1LL << 40;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct Grammar {
     Kind kind;
@@ -146,12 +150,47 @@ std::optional<std::string> parseLine(const std::string& name, const std::vector<
 
 }  // namespace
 
+namespace {
+
+// One line of at most kLongestScriptLine bytes, without its end; false at
+// the end of the input, or with tooLong set for a longer line (read no
+// further), so that a file with no line ends (/dev/zero) is never taken in
+// whole.
+bool readLine(std::istream& in, std::string& text, bool& tooLong) {
+    text.clear();
+    std::streambuf& source = *in.rdbuf();
+    for (int c = source.sbumpc();; c = source.sbumpc()) {
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return !text.empty();
+        }
+        if (c == '\n') return true;
+        if (text.size() == kLongestScriptLine) {
+            tooLong = true;
+            return false;
+        }
+        text.push_back(char(c));
+    }
+}
+
+}  // namespace
+
 Script parseScript(std::istream& in) {
     Script script;
     std::string text;
     int lineNumber = 0;
-    while (std::getline(in, text)) {
+    std::uint64_t bytes = 0;
+    bool tooLong = false;
+    while (readLine(in, text, tooLong)) {
         ++lineNumber;
+        bytes += text.size() + 1;
+        if (bytes > kLargestScript) {
+            script.error = ScriptError{lineNumber, "the script is longer than " + std::to_string(kLargestScript >> 20) +
+                                                       " MB; no script of the game is near that"};
+            return script;
+        }
+        // An editor's byte-order mark before the first command is not part of it.
+        if (lineNumber == 1 && text.rfind(kByteOrderMark, 0) == 0) text.erase(0, kByteOrderMark.size());
         if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
         std::istringstream words(text);
         std::string name;
@@ -167,6 +206,18 @@ Script parseScript(std::istream& in) {
         }
         script.commands.push_back(std::move(command));
     }
-    if (in.bad()) script.error = ScriptError{lineNumber + 1, "the script cannot be read"};
+    if (tooLong)
+        script.error = ScriptError{lineNumber + 1, "the line is longer than " + std::to_string(kLongestScriptLine) +
+                                                       " characters; no command is near that long"};
+    else if (in.bad())
+        script.error = ScriptError{lineNumber + 1, "the script cannot be read"};
     return script;
+}
+
+std::optional<Script> loadScript(const std::filesystem::path& path, std::string& problem) {
+    // One byte over the limit is enough for the reading to name the line.
+    std::string text;
+    if (!readRegularFileStart(path, kLargestScript + 1, text, problem)) return std::nullopt;
+    std::istringstream in(text);
+    return parseScript(in);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <string>
@@ -44,5 +47,14 @@ struct Script {
     std::optional<ScriptError> error;  // set: the script must not run
 };
 
+// Far longer than any line or script the game writes or plays (its whole
+// playthrough is 20 KB); a longer one is a bad script, not read on.
+inline constexpr std::size_t kLongestScriptLine = 4096;
+inline constexpr std::uint64_t kLargestScript = 32u << 20;
+
 // Reads the whole script; the first bad line stops the reading.
 Script parseScript(std::istream& in);
+// The script in the plain file at path; nothing, with problem set in words
+// that follow the path, when it cannot be read (a pipe or a device is not
+// read: use parseScript on standard input for one).
+std::optional<Script> loadScript(const std::filesystem::path& path, std::string& problem);

@@ -1,5 +1,6 @@
 #include "script/ScriptRunner.h"
 
+#include "platform/Printable.h"
 #include "platform/Sprite.h"
 #include "script/ScriptInput.h"
 
@@ -24,7 +25,7 @@ ScriptRunner::ScriptRunner(std::filesystem::path assets, Store* persistent, std:
 
 int ScriptRunner::run(const Script& script) {
     if (script.error) {
-        m_err << "line " << script.error->line << ": " << script.error->message << '\n';
+        m_err << "line " << script.error->line << ": " << printable(script.error->message) << '\n';
         return 2;
     }
     for (const ScriptCommand& command : script.commands) {
@@ -37,7 +38,7 @@ int ScriptRunner::run(const Script& script) {
 
 bool ScriptRunner::fail(const ScriptCommand& command, const std::string& message) {
     m_out.flush();
-    m_err << "line " << command.line << ": " << message << '\n';
+    m_err << "line " << command.line << ": " << printable(message) << '\n';
     return false;
 }
 

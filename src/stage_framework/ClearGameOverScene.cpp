@@ -4,6 +4,7 @@
 #include "platform/Device.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
+#include "platform/Random.h"
 #include "screens/SelectScene.h"
 #include "screens/StageEntryScene.h"
 #include "ui/Fades.h"
@@ -102,7 +103,7 @@ TouchTargets ClearGameOverScene::touchTargets() {
 }
 
 bool ClearGameOverScene::init() {
-    std::srand(static_cast<unsigned>(platform().device.now()));
+    random_source::srand(static_cast<unsigned>(platform().device.now()));
     countAdvertisement();
     setTouchListener({
         [this](Point p) {
@@ -174,7 +175,7 @@ void ClearGameOverScene::addButtons() {
     std::array<Sprite*, kLinkButtonCount> links{};
     for (std::size_t i = 0; i < links.size(); ++i)
         links[i] = addSprite(*this, kLinkButtons[i]);
-    m_bottomButton = std::rand() % kLinkButtonCount + 1;
+    m_bottomButton = random_source::rand() % kLinkButtonCount + 1;
     m_chosenLink = links[m_bottomButton - 1];
 
     auto add = [this](const ButtonRow& row, std::function<void()> sound, std::function<bool()> enabled,

@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 #include "platform/Platform.h"
+#include "platform/Random.h"
 #include "platform/Sprite.h"
 #include "ui/SpriteTable.h"
 
@@ -129,8 +130,8 @@ TouchTargets LadderStage::riggedTouchTargets() {
 }
 
 bool LadderStage::init() {
-    std::srand(static_cast<unsigned>(platform().device.now()));
-    m_variant = m_layout.rigged ? kRiggedVariant : std::rand() % kFairVariants;
+    random_source::srand(static_cast<unsigned>(platform().device.now()));
+    m_variant = m_layout.rigged ? kRiggedVariant : random_source::rand() % kFairVariants;
     // A hammer taken from the card in an earlier attempt must not count here.
     if (m_layout.rigged) m_saveData.setmenumoney(0);
     locationFunction();
@@ -141,7 +142,7 @@ bool LadderStage::init() {
 }
 
 void LadderStage::locationFunction() {
-    m_moneyColumn = m_layout.rigged ? kRiggedMoneyColumn : std::rand() % 3 + 1;
+    m_moneyColumn = m_layout.rigged ? kRiggedMoneyColumn : random_source::rand() % 3 + 1;
 }
 
 void LadderStage::placeRoom() {

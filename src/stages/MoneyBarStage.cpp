@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 #include "platform/Platform.h"
+#include "platform/Random.h"
 #include "platform/Sprite.h"
 #include "ui/SpriteTable.h"
 
@@ -64,7 +65,7 @@ TouchTargets MoneyBarStage::touchTargets() {
 }
 
 bool MoneyBarStage::init() {
-    std::srand(static_cast<unsigned>(platform().device.now()));
+    random_source::srand(static_cast<unsigned>(platform().device.now()));
     m_hearts = m_layout.hearts;
     initFrame();
     showHearts();
@@ -81,8 +82,8 @@ void MoneyBarStage::moneyFunction() {
     if (stageOver()) return;
     ++m_barCounter;
     if (m_barCounter == m_layout.fillFrames) {
-        int x = std::rand() % kMoneyXRange;
-        const int y = std::rand() % kMoneyYRange + kMoneyLowestY;
+        int x = random_source::rand() % kMoneyXRange;
+        const int y = random_source::rand() % kMoneyYRange + kMoneyLowestY;
         if (y > kMenuCornerY && x > kMenuCornerX) x = kMoneyXBesideMenu;
         placeMoney(x, y);
         showFilling(kFullWidth);

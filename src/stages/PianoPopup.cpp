@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 #include "platform/Platform.h"
+#include "platform/Random.h"
 #include "platform/Sprite.h"
 #include "ui/SpriteTable.h"
 
@@ -79,7 +80,7 @@ std::optional<int> columnAt(float x) {
 }
 
 int drawColumn() {
-    return std::rand() % kColumnCount;
+    return random_source::rand() % kColumnCount;
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ TouchTargets PianoPopup::touchTargets() {
 }
 
 bool PianoPopup::init() {
-    std::srand(static_cast<unsigned>(platform().device.now()));
+    random_source::srand(static_cast<unsigned>(platform().device.now()));
     m_sound.pauseBackground();
     m_sound.sansinsound();
     setTouchListener({

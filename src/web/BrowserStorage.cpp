@@ -7,12 +7,12 @@ namespace {
 
 // The JavaScript inside is not C++: the formatter leaves it alone.
 // clang-format off
-// A write and its removal: reading alone succeeds where writing is refused.
+// Only a read: a storage that is full refuses every write, and the progress
+// in it must still be read. A browser that keeps no data for the page
+// throws on the read already (or, for writes alone, says so at the first).
 EM_JS(int, storageUsable, (), {
     try {
-        const probe = 'stash.probe';
-        window.localStorage.setItem(probe, '1');
-        window.localStorage.removeItem(probe);
+        window.localStorage.getItem('stash.mystage');
         return 1;
     } catch (e) {
         return 0;
@@ -29,12 +29,15 @@ EM_JS(char*, storageGet, (const char* key), {
     }
 });
 
+// 0 kept, 1 refused for want of room, 2 refused otherwise.
 EM_JS(int, storageSet, (const char* key, const char* value), {
     try {
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
-        return 1;
-    } catch (e) {
         return 0;
+    } catch (e) {
+        const full = e && (e.name === 'QuotaExceededError' || e.name === 'NS_ERROR_DOM_QUOTA_REACHED' ||
+                           e.code === 22 || e.code === 1014);
+        return full ? 1 : 2;
     }
 });
 // clang-format on
@@ -54,6 +57,13 @@ std::optional<std::string> BrowserStorage::get(const std::string& key) {
     return copy;
 }
 
-bool BrowserStorage::set(const std::string& key, const std::string& value) {
-    return storageSet(key.c_str(), value.c_str()) != 0;
+Written BrowserStorage::set(const std::string& key, const std::string& value) {
+    switch (storageSet(key.c_str(), value.c_str())) {
+    case 0:
+        return Written::Kept;
+    case 1:
+        return Written::Full;
+    default:
+        return Written::Refused;
+    }
 }

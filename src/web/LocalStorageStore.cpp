@@ -10,9 +10,9 @@ std::optional<int> parseStoredValue(std::string_view text) {
     return value;
 }
 
-LocalStorageStore::LocalStorageStore(TextStorage* storage, std::function<void()> lost)
+LocalStorageStore::LocalStorageStore(TextStorage* storage, std::function<void(Written)> lost)
     : m_storage(storage), m_lost(std::move(lost)) {
-    if (!m_storage) reportLost();
+    if (!m_storage) reportLost(Written::Refused);
 }
 
 int LocalStorageStore::read(std::string_view key) {
@@ -28,7 +28,9 @@ int LocalStorageStore::read(std::string_view key) {
 
 void LocalStorageStore::write(std::string_view key, int value) {
     m_values.insert_or_assign(std::string(key), value);
-    if (m_storage && !m_storage->set(std::string(kPrefix) + std::string(key), std::to_string(value))) reportLost();
+    if (!m_storage) return;
+    const Written written = m_storage->set(std::string(kPrefix) + std::string(key), std::to_string(value));
+    if (written != Written::Kept) reportLost(written);
 }
 
 int LocalStorageStore::add(std::string_view key, int delta) {
@@ -37,8 +39,8 @@ int LocalStorageStore::add(std::string_view key, int delta) {
     return sum;
 }
 
-void LocalStorageStore::reportLost() {
+void LocalStorageStore::reportLost(Written why) {
     if (m_lostReported) return;
     m_lostReported = true;
-    if (m_lost) m_lost();
+    if (m_lost) m_lost(why);
 }

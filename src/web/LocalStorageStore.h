@@ -18,23 +18,25 @@
 // The values also stay in memory for this run, since the screens pass
 // messages through them: without storage, or when a write is refused, the
 // game goes on and only the next visit loses them. `lost` is called the first
-// time that happens, so the page can say so once.
+// time that happens, with why (Full: the page's share of the storage is
+// full; Refused: none is kept), so the page can say so once. A full storage
+// still reads: the progress kept before goes on from where it was.
 class LocalStorageStore final : public Store {
 public:
     static constexpr std::string_view kPrefix = "stash.";
 
     // Without storage (null) nothing is kept past this run.
-    LocalStorageStore(TextStorage* storage, std::function<void()> lost);
+    LocalStorageStore(TextStorage* storage, std::function<void(Written)> lost);
 
     int read(std::string_view key) override;
     void write(std::string_view key, int value) override;
     int add(std::string_view key, int delta) override;
 
 private:
-    void reportLost();
+    void reportLost(Written why);
 
     TextStorage* m_storage;
-    std::function<void()> m_lost;
+    std::function<void(Written)> m_lost;
     bool m_lostReported = false;
     std::map<std::string, int, std::less<>> m_values;
 };

@@ -1,6 +1,7 @@
 #include "web/WebAudio.h"
 
 #include "platform/AssetFolder.h"
+#include "platform/sdl/SoundFiles.h"
 #include "web/AssetAddress.h"
 
 #include <SDL2/SDL.h>
@@ -26,18 +27,6 @@ EM_JS(int, soundAllowed, (), {
     return sdl && sdl.audioContext && sdl.audioContext.state === 'running' ? 1 : 0;
 });
 // clang-format on
-
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// Music is opened from its bytes, so the file name's extension picks the
-// decoder, as it does for a file on disk.
-Mix_MusicType musicTypeOf(const std::string& file) {
-    if (endsWith(file, ".mp3") || endsWith(file, ".MP3")) return MUS_MP3;
-    if (endsWith(file, ".wav") || endsWith(file, ".WAV")) return MUS_WAV;
-    return MUS_NONE;
-}
 
 }  // namespace
 
@@ -86,6 +75,10 @@ void WebAudio::fetchFailed(void* request) {
 }
 
 void WebAudio::arrived(Kind kind, const std::string& file, const std::uint8_t* data, int size) {
+    if (auto tooLarge = soundSizeProblem(kind == Kind::Music, std::uint64_t(std::max(size, 0)))) {
+        failed(kind, file, "cannot be played (" + *tooLarge + ")");
+        return;
+    }
     Sound& sound = table(kind)[file];
     sound.bytes.assign(data, data + std::max(size, 0));
     sound.stage = Stage::Fetched;

@@ -18,6 +18,9 @@ constexpr const char* kTitle = "Stash";
 constexpr const char* kAssetRoot = "/assets";
 constexpr const char* kNothingKept =
     "This browser does not let the page keep data: your progress lasts only until the page is closed.";
+constexpr const char* kStorageFull =
+    "The browser's storage for this page is full: the game goes on from the progress kept so far, but what "
+    "changes now lasts only until the page is closed.";
 
 }  // namespace
 
@@ -51,7 +54,7 @@ std::unique_ptr<WebGame> WebGame::open(const WebOptions& options, std::string& e
 WebGame::WebGame(const WebOptions& options)
     : m_assets(kAssetRoot),
       m_storage(BrowserStorage::open()),
-      m_store(m_storage.get(), [] { page::notice(kNothingKept); }),
+      m_store(m_storage.get(), [](Written why) { page::notice(why == Written::Full ? kStorageFull : kNothingKept); }),
       m_device(options.language) {}
 
 WebGame::~WebGame() {

@@ -1,7 +1,7 @@
 // Serves the browser game's folder (build-web/web) on the loopback address,
 // or on another address of the machine when asked, for playing it and for
 // the browser test. Only files inside the folder are served, and only to GET
-// and HEAD.
+// and HEAD: a link inside it that leads out of it is not followed.
 //
 //   node src/web/serve.mjs DIR [PORT [HOST]]
 
@@ -39,12 +39,32 @@ export function fileFor(root, requestPath) {
   return file;
 }
 
+// Where file really is, every link on its way followed, when that is still
+// inside root (given with its own links followed); null otherwise.
+function realFileInside(realRoot, file) {
+  let real;
+  try {
+    real = fs.realpathSync(file);
+  } catch {
+    return null;
+  }
+  return real.startsWith(realRoot + path.sep) ? real : null;
+}
+
+// The port a command line names: a whole number from 1 to 65535, or null
+// (an empty word, '1e3' or '0x50' are no port).
+export function portOf(text) {
+  if (!/^[0-9]{1,5}$/.test(text)) return null;
+  const port = Number(text);
+  return port >= 1 && port <= 65535 ? port : null;
+}
+
 function answer(response, status, text) {
   response.writeHead(status, { 'Content-Type': 'text/plain; charset=utf-8' });
   response.end(text + '\n');
 }
 
-function handle(root, request, response) {
+function handle(root, realRoot, request, response) {
   if (request.method !== 'GET' && request.method !== 'HEAD') return answer(response, 405, 'GET only');
   const pathname = new URL(request.url, 'http://localhost').pathname;
   let file = fileFor(root, pathname);
@@ -54,7 +74,8 @@ function handle(root, request, response) {
       file = path.join(file, 'index.html');
       stats = fs.existsSync(file) ? fs.statSync(file) : null;
     }
-    if (error || !stats || !stats.isFile()) return answer(response, 404, 'not found');
+    const real = !error && stats && stats.isFile() ? realFileInside(realRoot, file) : null;
+    if (!real) return answer(response, 404, 'not found');
     // An unchanged file is not sent again (the offline copy asks each time).
     const modified = new Date(Math.floor(stats.mtimeMs / 1000) * 1000);
     const since = Date.parse(request.headers['if-modified-since'] || '');
@@ -70,7 +91,7 @@ function handle(root, request, response) {
       'Cache-Control': 'no-cache',
     });
     if (request.method === 'HEAD') return response.end();
-    fs.createReadStream(file).on('error', () => response.destroy()).pipe(response);
+    fs.createReadStream(real).on('error', () => response.destroy()).pipe(response);
   });
 }
 
@@ -78,7 +99,8 @@ function handle(root, request, response) {
 // and the page's address.
 export function serve(root, port = 8080, host = '127.0.0.1') {
   const folder = path.resolve(root);
-  const server = http.createServer((request, response) => handle(folder, request, response));
+  const realFolder = fs.realpathSync(folder);
+  const server = http.createServer((request, response) => handle(folder, realFolder, request, response));
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, host, () => {
@@ -109,7 +131,12 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
     console.error('usage: node serve.mjs DIR [PORT [HOST]]  (DIR holds the built page, index.html)');
     process.exit(2);
   }
-  serve(root, port === undefined ? 8080 : Number(port), host)
+  const chosen = port === undefined ? 8080 : portOf(port);
+  if (chosen === null) {
+    console.error(`not a port: '${port}' (a whole number from 1 to 65535)`);
+    process.exit(2);
+  }
+  serve(root, chosen, host)
     .then(({ url }) => console.log(servingMessage(url, host)))
     .catch((error) => {
       console.error(`cannot serve the game: ${error.message}`);

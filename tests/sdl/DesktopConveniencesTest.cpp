@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "desktop/DesktopGame.h"
+#include "desktop/FrameLog.h"
 #include "desktop/Recorder.h"
 #include "desktop/Replay.h"
 #include "desktop/Screenshots.h"
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -225,6 +227,46 @@ TEST(ReplayTest, ABadScriptIsRefusedWithItsLine) {
     EXPECT_FALSE(Replay::load(file, error));
     EXPECT_EQ(error, file.string() + " line 2: 'ten' is not a whole number");
     EXPECT_FALSE(Replay::load(folder.path() / "missing.play", error));
+}
+
+// As stash-play: a device or pipe is no script, and a line past the limit
+// is a bad one, read no further (a file with no line ends would take all
+// the memory).
+TEST(ReplayTest, ADeviceAPipeOrAnOverlongLineIsRefused) {
+    TempFolder folder("stash-replay-hostile");
+    const std::filesystem::path pipe = folder.path() / "script.fifo", longLine = folder.path() / "long.play";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::ofstream(longLine) << "boot\n" << std::string(100000, 'x') << "\n";
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases{
+        {"/dev/zero", "cannot read the script /dev/zero: it is not a plain file"},
+        {pipe, "cannot read the script " + pipe.string() + ": it is not a plain file"},
+        {longLine, longLine.string() + " line 2: the line is longer than 4096 characters"},
+    };
+    for (const auto& [file, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(Replay::load(file, error)) << file;
+        EXPECT_EQ(error.rfind(message, 0), 0u) << error;
+    }
+}
+
+TEST(FrameLogTest, ALogThatCannotBeWrittenSaysSoOnceAndFinishesFalse) {
+    std::string error;
+    auto log = FrameLog::open("/dev/full", error);
+    ASSERT_TRUE(log) << error;
+    ::testing::internal::CaptureStderr();
+    // More lines than the buffer holds, so the writes themselves fail.
+    for (long frame = 0; frame < 5000; ++frame)
+        log->pass({frame, 1, 2, 3, true});
+    EXPECT_FALSE(log->finish());
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
+    EXPECT_NE(warnings.find("the frame log /dev/full cannot be written (No space left on device)"), std::string::npos)
+        << warnings;
+
+    TempFolder folder("stash-frame-log");
+    auto kept = FrameLog::open(folder.path() / "frames.txt", error);
+    kept->pass({1, 1, 2, 3, false});
+    EXPECT_TRUE(kept->finish());
 }
 
 // The title screen with its start button risen, drawn with and without the overlay.

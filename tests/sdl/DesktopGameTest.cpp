@@ -7,8 +7,10 @@
 #include "tests/sdl/SdlFixtures.h"
 
 #include <SDL2/SDL.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -238,6 +240,26 @@ TEST(DesktopProgramTest, WithoutADisplayItSaysSoInOneLineAndFails) {
     EXPECT_NE(WEXITSTATUS(status), 0);
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
     EXPECT_NE(output.find("no display"), std::string::npos) << output;
+}
+
+// Before any window: a script that cannot be played is stash-play's bad
+// script, status 2 and one line naming why (or the line).
+TEST(DesktopProgramTest, AReplayOfADeviceOrAnOverlongLineIsABadScript) {
+    TempFolder folder("stash-bad-replay");
+    const std::filesystem::path longLine = folder.path() / "long.play";
+    std::ofstream(longLine) << "boot\n" << std::string(5000, '9') << "\n";
+    for (const auto& [script, message] : std::vector<std::pair<std::string, std::string>>{
+             {"/dev/zero", "/dev/zero: it is not a plain file"},
+             {longLine.string(), "long.play line 2: the line is longer than 4096 characters"}}) {
+        FILE* pipe = popen((std::string(STASH_BINARY) + " --replay " + script + " 2>&1").c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);)
+            output += buffer;
+        EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 2) << output;
+        EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+        EXPECT_NE(output.find(message), std::string::npos) << output;
+    }
 }
 
 TEST(DesktopOptionsTest, CommandLineChoosesFoldersAndLanguage) {

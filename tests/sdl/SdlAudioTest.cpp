@@ -10,6 +10,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -188,3 +190,54 @@ TEST(SdlAudioWithoutDeviceTest, GameRunsSilentlyAfterOneWarning) {
 }
 
 }  // namespace
+
+// Files under sounds' names that must never reach the decoder: a pipe (the
+// loader would wait on it for ever, and the game's end with it), a device
+// that never ends, and sizes no sound of the game comes near (an effect is
+// decoded whole: a 20 MB one would take more than a gigabyte).
+TEST_F(SdlAudioTest, PipesDevicesAndOversizedFilesAreSilentWithOneWarningEach) {
+    TempFolder folder("stash-hostile-sounds");
+    const std::filesystem::path sound = folder.path() / "Sound";
+    std::filesystem::create_directories(sound);
+    ASSERT_EQ(mkfifo((sound / "pipe.mp3").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", sound / "zero.mp3");
+    writeTone(sound / "huge-effect.wav", 1.0);
+    std::filesystem::resize_file(sound / "huge-effect.wav", 5u << 20);
+    writeTone(sound / "huge-tune.wav", 1.0);
+    std::filesystem::resize_file(sound / "huge-tune.wav", 40u << 20);
+    // Within the limits, however large for an effect, a sound still plays.
+    writeTone(sound / "long-effect.wav", 60.0);
+    AssetFolder assets(folder.path());
+
+    struct Case {
+        bool tune;
+        const char* file;
+        const char* warning;
+    };
+    const std::vector<Case> cases{
+        {false, "Sound/pipe.mp3", "pipe.mp3 is not a plain file"},
+        {true, "Sound/pipe.mp3", "pipe.mp3 is not a plain file"},
+        {false, "Sound/zero.mp3", "zero.mp3 is not a plain file"},
+        {true, "Sound/zero.mp3", "zero.mp3 is not a plain file"},
+        {false, "Sound/huge-effect.wav", "huge-effect.wav cannot be played (it is 5 MB, more than the 4 MB an effect"},
+        {true, "Sound/huge-tune.wav", "huge-tune.wav cannot be played (it is 40 MB, more than the 32 MB a tune"},
+    };
+    ::testing::internal::CaptureStderr();
+    {
+        SdlAudio audio(assets);
+        for (const Case& c : cases)
+            c.tune ? audio.preloadMusic(c.file) : audio.preloadEffect(c.file);
+        audio.preloadEffect("Sound/long-effect.wav");
+        audio.finishLoads();
+        for (const Case& c : cases) {
+            c.tune ? audio.playMusic(c.file, true) : audio.playEffect(c.file);
+            EXPECT_EQ(Mix_Playing(-1) + Mix_PlayingMusic(), 0) << c.file;
+        }
+        audio.playEffect("Sound/long-effect.wav");
+        EXPECT_EQ(Mix_Playing(-1), 1);
+    }
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    for (const Case& c : cases)
+        EXPECT_EQ(countLines(warnings, c.warning), 1) << c.file << '\n' << warnings;
+    EXPECT_EQ(countLines(warnings, "long-effect.wav"), 0) << warnings;
+}

@@ -11,24 +11,29 @@ namespace {
 // one does.
 struct FakeStorage final : TextStorage {
     std::map<std::string, std::string> entries;
-    bool refuseWrites = false;
+    // What each write gives while it is not Kept.
+    Written writes = Written::Kept;
     std::optional<std::string> get(const std::string& key) override {
         auto it = entries.find(key);
         if (it == entries.end()) return std::nullopt;
         return it->second;
     }
-    bool set(const std::string& key, const std::string& value) override {
-        if (refuseWrites) return false;
+    Written set(const std::string& key, const std::string& value) override {
+        if (writes != Written::Kept) return writes;
         entries[key] = value;
-        return true;
+        return Written::Kept;
     }
 };
 
 struct BrowserStore : ::testing::Test {
     FakeStorage storage;
     int lostReports = 0;
+    std::optional<Written> lostFor;
     LocalStorageStore open() {
-        return LocalStorageStore(&storage, [this] { ++lostReports; });
+        return LocalStorageStore(&storage, [this](Written why) {
+            ++lostReports;
+            lostFor = why;
+        });
     }
 };
 
@@ -113,7 +118,7 @@ TEST_F(BrowserStore, EntriesOutsideThePrefixAreNotTheGames) {
 }
 
 TEST_F(BrowserStore, WithoutStorageTheValuesLastTheRunAndTheLossIsReportedOnce) {
-    LocalStorageStore store(nullptr, [this] { ++lostReports; });
+    LocalStorageStore store(nullptr, [this](Written) { ++lostReports; });
     EXPECT_EQ(lostReports, 1);
     EXPECT_EQ(store.read("menuonoff"), 0);
     store.write("menuonoff", 1);
@@ -123,17 +128,36 @@ TEST_F(BrowserStore, WithoutStorageTheValuesLastTheRunAndTheLossIsReportedOnce) 
     EXPECT_EQ(lostReports, 1);
 }
 
-TEST_F(BrowserStore, RefusedWritesStillReachTheScreensAndAreReportedOnce) {
+TEST_F(BrowserStore, RefusedWritesStillReachTheScreensAndAreReportedOnceWithWhy) {
+    for (const Written refusal : {Written::Refused, Written::Full}) {
+        storage = FakeStorage{};
+        lostReports = 0;
+        LocalStorageStore store = open();
+        store.write("storycnt", 1);
+        storage.writes = refusal;
+        store.write("okonoff", 1);
+        store.write("okonoff", 2);
+        store.add("mystage", 1);
+        EXPECT_EQ(store.read("okonoff"), 2);
+        EXPECT_EQ(store.read("mystage"), 1);
+        EXPECT_EQ(lostReports, 1);
+        EXPECT_EQ(lostFor, refusal);
+        // What was kept before the refusal is still there for the next visit.
+        EXPECT_EQ(storage.entries["stash.storycnt"], "1");
+        EXPECT_EQ(storage.entries.count("stash.okonoff"), 0u);
+    }
+}
+
+// A storage filled to its quota by anything at all: the progress in it is
+// read as ever, and only the first write that fails is news.
+TEST_F(BrowserStore, AFullStorageStillGivesTheProgressKeptInIt) {
+    storage.entries = {{"stash.mystage", "4"}, {"stash.storycnt", "1"}};
+    storage.writes = Written::Full;
     LocalStorageStore store = open();
-    store.write("storycnt", 1);
-    storage.refuseWrites = true;
-    store.write("okonoff", 1);
-    store.write("okonoff", 2);
-    store.add("mystage", 1);
-    EXPECT_EQ(store.read("okonoff"), 2);
-    EXPECT_EQ(store.read("mystage"), 1);
-    EXPECT_EQ(lostReports, 1);
-    // What was kept before the refusal is still there for the next visit.
-    EXPECT_EQ(storage.entries["stash.storycnt"], "1");
-    EXPECT_EQ(storage.entries.count("stash.okonoff"), 0u);
+    EXPECT_EQ(store.read("mystage"), 4);
+    EXPECT_EQ(store.read("storycnt"), 1);
+    EXPECT_EQ(lostReports, 0);
+    EXPECT_EQ(store.add("mystage", 1), 5);
+    EXPECT_EQ(lostFor, Written::Full);
+    EXPECT_EQ(storage.entries["stash.mystage"], "4");
 }

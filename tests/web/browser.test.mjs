@@ -21,6 +21,8 @@ const kScripts = path.join(path.dirname(fileURLToPath(import.meta.url)), 'script
 const kSources = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../src/web');
 // A phone held upright, in CSS pixels.
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true };
+// The stash-play scripts of the whole game.
+const kGameScripts = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'scripts');
 const kTestMs = 180000;
 const kNothingKept = 'your progress lasts only until the page is closed';
 
@@ -126,6 +128,20 @@ describe('the browser game', () => {
       assert.deepEqual(logs.errors, []);
       assert.deepEqual(await noticesOf(page), []);
     });
+
+  // The game's luck (the ladder, the money bar, the piano, the results
+  // overlay's link) is the same numbers from the same clock as on the desktop.
+  test('the random stages play to the same clears as stash-play does', { timeout: kTestMs }, async () => {
+    for (const name of ['stage4_clear.play', 'stage6_clear.play', 'stage14_clear.play', 'stage15_clear.play',
+      'stage19_lose_then_clear.play']) {
+      const file = path.join(kGameScripts, name);
+      const { page, logs } = await newPage(session);
+      await openTestMode(session, page);
+      await playScript(page, readScript(file));
+      assert.deepEqual(await settledTrace(page, logs), stashPlayTrace(file), name);
+      await page.close();
+    }
+  });
 
   test('the browser\'s back button is the back key: it opens the quit popup on the title and closes it again',
     { timeout: kTestMs }, async () => {
@@ -237,6 +253,58 @@ describe('the browser game', () => {
         assert.equal(status.program, false, 'the program is not even loaded');
         assert.deepEqual(logs.errors, []);
       }
+    });
+
+  test('a storage filled to its quota still gives the progress kept in it, and the page says it is full',
+    { timeout: kTestMs }, async () => {
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'stash-web-full-'));
+      const store = path.join(folder, 'save.sqlite');
+      const progress = path.join(folder, 'progress.play');
+      fs.writeFileSync(progress, 'set storycnt 1\nset mystage 4\n');
+      stashPlayTrace(progress, store);
+      const expected = stashPlayTrace(script('full_storage_reload.play'), store);
+
+      const { page, logs } = await newPage(session);
+      await openTestMode(session, page);
+      const filled = await evaluate(page, () => {
+        localStorage.setItem('stash.storycnt', '1');
+        localStorage.setItem('stash.mystage', '4');
+        // Anything else of the page's takes the rest of the room.
+        const block = 'x'.repeat(256 * 1024);
+        let stored = 0;
+        for (let size = block.length; size > 0; size = Math.floor(size / 2)) {
+          try {
+            for (;;) localStorage.setItem(`other.${stored++}`, block.slice(0, size));
+          } catch (error) {
+            if (error.name !== 'QuotaExceededError') return error.name;
+          }
+        }
+        return 'full';
+      });
+      assert.equal(filled, 'full');
+      logs.trace.length = 0;
+      await page.reload();
+      await testModeReady(page);
+      assert.deepEqual(await playInBrowser(page, logs, 'full_storage_reload.play'), expected);
+      const notices = await noticesOf(page);
+      assert.equal(notices.length, 1, `notices: ${JSON.stringify(notices)}`);
+      assert.match(notices[0], /the browser's storage for this page is full/i);
+      assert.equal(await evaluate(page, () => localStorage.getItem('stash.mystage')), '4');
+      assert.deepEqual(logs.errors, []);
+    });
+
+  test('a second tab of the same browser waits for the first instead of playing on the same progress',
+    { timeout: kTestMs }, async () => {
+      const { page: first, context } = await newPage(session);
+      await openTestMode(session, first);
+      const second = await context.newPage();
+      await second.goto(`${session.url}?test`);
+      await waitInPage(second, () => /open in another tab/.test(document.getElementById('status').textContent), 10000);
+      assert.equal(await evaluate(second, () => window.stashReady === true || !!document.querySelector('script[src]')),
+        false, 'the second tab has not even loaded the game');
+      // The first tab closed, the second one starts.
+      await first.close();
+      await testModeReady(second);
     });
 
   test('without localStorage the game plays, keeps nothing past the page, and says so once',

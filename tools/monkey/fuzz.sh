@@ -23,9 +23,9 @@ if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { r
 fi
 echo "building the fuzz targets in $build"
 clang++ "${flags[@]}" "$root/tools/monkey/fuzz/ScriptFuzz.cpp" "$root/src/script/Script.cpp" \
-  "$root/src/script/ScriptText.cpp" -o "$build/fuzz-script"
+  "$root/src/script/ScriptText.cpp" "$root/src/platform/RegularFile.cpp" -o "$build/fuzz-script"
 clang++ "${flags[@]}" "$root/tools/monkey/fuzz/StoreFuzz.cpp" "$root/src/platform/sqlite/SqliteStore.cpp" \
-  -lsqlite3 -o "$build/fuzz-store"
+  "$root/src/platform/Printable.cpp" -lsqlite3 -o "$build/fuzz-store"
 
 status=0
 for target in script store; do

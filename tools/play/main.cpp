@@ -1,10 +1,10 @@
 // stash-play: runs the real game headless from a script and prints a trace.
 
+#include "platform/Printable.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "script/ScriptRunner.h"
 
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -19,7 +19,7 @@ constexpr const char* kUsage =
     "usage: stash-play [--assets DIR] [--store FILE] SCRIPT   (SCRIPT may be - for standard input)\n";
 
 int usageError(const std::string& message) {
-    std::cerr << "stash-play: " << message << '\n' << kUsage;
+    std::cerr << "stash-play: " << printable(message) << '\n' << kUsage;
     return 2;
 }
 
@@ -48,12 +48,15 @@ int main(int argc, char** argv) {
     }
     if (scriptPath.empty()) return usageError("no script given");
 
-    std::ifstream file;
-    if (scriptPath != "-") {
-        file.open(scriptPath);
-        if (!file) return usageError("cannot read " + scriptPath);
+    Script script;
+    if (scriptPath == "-") {
+        script = parseScript(std::cin);
+    } else {
+        std::string problem;
+        auto loaded = loadScript(scriptPath, problem);
+        if (!loaded) return usageError("cannot read the script " + scriptPath + ": it " + problem);
+        script = std::move(*loaded);
     }
-    Script script = parseScript(scriptPath == "-" ? std::cin : file);
 
     std::unique_ptr<SqliteStore> store;
     if (!storePath.empty() && !script.error) {

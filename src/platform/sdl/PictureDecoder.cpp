@@ -1,10 +1,13 @@
 #include "platform/sdl/PictureDecoder.h"
 
 #include "platform/AssetFolder.h"
+#include "platform/RegularFile.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <algorithm>
+#include <cstdio>
+#include <unistd.h>
 
 PictureDecoder::PictureDecoder(const AssetFolder& assets, std::function<void()> onDecoded)
     : m_assets(assets), m_onDecoded(std::move(onDecoded)), m_thread([this] { run(); }) {}
@@ -102,8 +105,22 @@ PictureLook lookAt(const SDL_Surface& picture) {
 }
 
 SDL_Surface* decodePicture(const std::filesystem::path& path) {
+    std::uint64_t size = 0;
+    std::string problem;
+    const int fd = openRegularFile(path, size, problem);
+    if (fd < 0) {
+        SDL_SetError("%s %s", path.c_str(), problem.c_str());
+        return nullptr;
+    }
+    std::FILE* file = fdopen(fd, "rb");
+    if (!file) {
+        close(fd);
+        SDL_SetError("%s cannot be read", path.c_str());
+        return nullptr;
+    }
     // As a PNG only, whatever else the bytes might pass for.
-    SDL_RWops* in = SDL_RWFromFile(path.string().c_str(), "rb");
+    SDL_RWops* in = SDL_RWFromFP(file, SDL_TRUE);
+    if (!in) std::fclose(file);
     return in ? IMG_LoadTyped_RW(in, 1, "PNG") : nullptr;
 }
 

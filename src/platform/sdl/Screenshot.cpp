@@ -5,6 +5,9 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -35,8 +38,21 @@ bool saveScreenshot(const Node& root, AssetFolder& assets, const std::string& fi
         drawing.drawFrame(root);
         SDL_RenderPresent(renderer.get());
     }
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        error = "cannot write " + file + ": " + IMG_GetError();
+    // Written through a file of our own: the picture library does not look at
+    // what the writes gave, so a full disk would pass for a saved picture.
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) {
+        error = "cannot write " + file + ": " + std::strerror(errno);
+        return false;
+    }
+    SDL_RWops* stream = SDL_RWFromFP(out, SDL_FALSE);
+    const bool encoded = stream && IMG_SavePNG_RW(surface.get(), stream, 1) == 0;
+    const std::string encodeError = encoded ? "" : IMG_GetError();
+    const bool flushed = std::fflush(out) == 0 && !std::ferror(out);
+    const int flushErrno = errno;
+    const bool closed = std::fclose(out) == 0;
+    if (!encoded || !flushed || !closed) {
+        error = "cannot write " + file + ": " + (!encoded ? encodeError : std::strerror(flushed ? errno : flushErrno));
         return false;
     }
     return true;

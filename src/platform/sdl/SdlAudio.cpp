@@ -1,11 +1,14 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include "platform/AssetFolder.h"
+#include "platform/RegularFile.h"
+#include "platform/sdl/SoundFiles.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 #ifdef STASH_HAS_ALSA
 #include <alsa/asoundlib.h>
 #endif
@@ -77,16 +80,32 @@ void SdlAudio::loaderLoop() {
 }
 
 SdlAudio::Loaded SdlAudio::load(const Job& job) const {
-    const std::string path = m_assets.pathOf(job.file).string();
-    // Music is opened by its file name, so the name's extension picks the decoder.
-    void* sound = job.kind == Kind::Music ? static_cast<void*>(Mix_LoadMUS(path.c_str()))
-                                          : static_cast<void*>(Mix_LoadWAV(path.c_str()));
-    return {job.kind, job.file, sound, sound ? std::string() : std::string(Mix_GetError())};
+    const bool tune = job.kind == Kind::Music;
+    std::uint64_t size = 0;
+    std::string problem;
+    // A pipe or a device under a sound's name would hold this thread (and
+    // the game's end) for ever; a huge file would take all the memory.
+    const int fd = openRegularFile(m_assets.pathOf(job.file), size, problem);
+    if (fd < 0) return {job.kind, job.file, nullptr, problem};
+    if (auto tooLarge = soundSizeProblem(tune, size)) {
+        close(fd);
+        return {job.kind, job.file, nullptr, "cannot be played (" + *tooLarge + ")"};
+    }
+    std::FILE* file = fdopen(fd, "rb");
+    SDL_RWops* in = file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
+    if (!in) {
+        file ? std::fclose(file) : close(fd);
+        return {job.kind, job.file, nullptr, "cannot be read"};
+    }
+    void* sound = tune ? static_cast<void*>(Mix_LoadMUSType_RW(in, musicTypeOf(job.file), 1))
+                       : static_cast<void*>(Mix_LoadWAV_RW(in, 1));
+    return {job.kind, job.file, sound,
+            sound ? std::string() : std::string("cannot be played (") + Mix_GetError() + ")"};
 }
 
 void SdlAudio::keep(Loaded loaded) {
     m_requested.erase({loaded.kind, loaded.file});
-    if (!loaded.sound) m_assets.warnOnce(loaded.file, "cannot be played (" + loaded.error + "); it stays silent");
+    if (!loaded.sound) m_assets.warnOnce(loaded.file, loaded.error + "; it stays silent");
     table(loaded.kind).insert_or_assign(loaded.file, loaded.sound);
 }
 

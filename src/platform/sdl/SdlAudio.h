@@ -71,7 +71,7 @@ private:
         Kind kind;
         std::string file;
         void* sound = nullptr;  // a Mix_Chunk or a Mix_Music, null on failure
-        std::string error;
+        std::string error;      // what is wrong with the file, in words that follow its path
     };
 
     void loaderLoop();

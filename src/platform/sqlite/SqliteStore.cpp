@@ -1,8 +1,13 @@
 #include "platform/sqlite/SqliteStore.h"
 
+#include "platform/Printable.h"
+
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -96,10 +101,14 @@ sqlite3* openUnchanging(const std::filesystem::path& path, std::string& error) {
 }
 
 // Write-ahead journal on and our table present; false when the file cannot
-// be written (it is still read).
+// be written (it is still read). The journal is folded into the file after
+// every write (writes are few) and cut back, rather than after a thousand
+// pages: on a nearly full disk, room the journal takes is room the values
+// do not get.
 bool prepareForWriting(sqlite3* db) {
     return !sqlite3_db_readonly(db, "main") && execute(db, "PRAGMA journal_mode = WAL") &&
-           execute(db, "PRAGMA synchronous = NORMAL") && execute(db, kCreateTable);
+           execute(db, "PRAGMA synchronous = NORMAL") && execute(db, "PRAGMA wal_autocheckpoint = 1") &&
+           execute(db, "PRAGMA journal_size_limit = 32768") && execute(db, kCreateTable);
 }
 
 // Every stored value; none yet in a file that has no table.
@@ -153,8 +162,8 @@ bool moveAside(const std::filesystem::path& path, const std::string& cause, cons
         to += journal;
         if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
     }
-    std::fprintf(stderr, "stash: warning: %s %s; it was kept as %s and %s\n", path.string().c_str(), cause.c_str(),
-                 aside.string().c_str(), outcome);
+    std::fprintf(stderr, "stash: warning: %s %s; it was kept as %s and %s\n", printable(path.string()).c_str(),
+                 printable(cause).c_str(), printable(aside.string()).c_str(), outcome);
     return true;
 }
 
@@ -175,11 +184,70 @@ std::string placeProblem(const std::filesystem::path& path) {
     return "";
 }
 
+// The lock beside a saved game, held by the store that has it open.
+class SaveLock {
+public:
+    SaveLock() = default;
+    ~SaveLock() { release(); }
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+    // False when another store holds it. A folder that takes no new file
+    // (read-only) gets no lock: nothing opened there can write either.
+    bool take(const std::filesystem::path& save, std::string& error) {
+        if (save == ":memory:") return true;
+        std::filesystem::path file = save;
+        file += ".lock";
+        const int flags = O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
+        m_fd = ::open(file.c_str(), O_RDWR | O_CREAT | flags, 0644);
+        if (m_fd < 0) m_fd = ::open(file.c_str(), O_RDONLY | flags);
+        if (m_fd < 0) return true;
+        struct stat status {};
+        if (fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+            std::fprintf(stderr, "stash: warning: %s is not a plain file; the saved game is opened without its lock\n",
+                         printable(file.string()).c_str());
+            release();
+            return true;
+        }
+        if (flock(m_fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
+        release();
+        error = "the game is already running there (another copy of it holds " + file.string() + ")";
+        return false;
+    }
+    // The descriptor, now the store's to close.
+    int hand() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    void release() {
+        if (m_fd >= 0) close(m_fd);
+        m_fd = -1;
+    }
+
+    int m_fd = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path, std::string& error) {
+    // Before anything else: a second copy must not even move the first
+    // one's file aside.
+    SaveLock lock;
+    if (!lock.take(path, error)) return nullptr;
     if (const std::string problem = placeProblem(path); !problem.empty())
         if (!moveAside(path, problem, kFreshStart, false, error)) return nullptr;
+    // SQLite would wait for ever reading a pipe that stands as its journal.
+    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::path beside = path;
+        beside += journal;
+        struct stat own {};
+        if (lstat(beside.c_str(), &own) == 0 && !S_ISREG(own.st_mode) &&
+            !moveAside(beside, "is not a plain file", "the saved game goes on without it", false, error))
+            return nullptr;
+    }
 
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* db = openDatabase(path.string(), flags, error);
@@ -219,7 +287,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path
         }
     }
 
-    std::unique_ptr<SqliteStore> store(new SqliteStore(db, path));
+    std::unique_ptr<SqliteStore> store(new SqliteStore(db, path, lock.hand()));
     const bool writable = prepareForWriting(db);
     const std::string reason = folderShut                        ? "its folder is read-only"
                                : sqlite3_db_readonly(db, "main") ? "the file is read-only"
@@ -238,10 +306,12 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path
     return store;
 }
 
-SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path path) : m_db(db), m_path(std::move(path)) {}
+SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path path, int lock)
+    : m_db(db), m_path(std::move(path)), m_lock(lock) {}
 
 SqliteStore::~SqliteStore() {
     sqlite3_close(m_db);
+    if (m_lock >= 0) close(m_lock);
 }
 
 int SqliteStore::read(std::string_view key) {
@@ -269,7 +339,7 @@ int SqliteStore::add(std::string_view key, int delta) {
 
 void SqliteStore::stopKeeping(const std::string& message) {
     m_keeping = false;
-    std::fprintf(stderr, "stash: warning: %s\n", message.c_str());
+    std::fprintf(stderr, "stash: warning: %s\n", printable(message).c_str());
 }
 
 std::vector<std::pair<std::string, int>> SqliteStore::entries() const {

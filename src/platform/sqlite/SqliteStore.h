@@ -16,6 +16,11 @@ struct sqlite3;
 // is read once, at the opening, and kept in memory: reads never touch the
 // disk, and every write goes to memory and is committed to the file at once.
 //
+// One game at a time per saved game: each store adds to the values it read
+// at its opening, so a second copy of the game on the same file would write
+// back older progress over the first one's. The store holds a lock on a file
+// beside the save (save.sqlite.lock) for as long as it is open.
+//
 // A write that fails keeps the game right (the value stays in memory) and
 // says once that progress is not being kept; the file is then left as it
 // was at its last good write rather than missing some values in between.
@@ -28,7 +33,8 @@ public:
     // write in its file format goes aside the same way, its values carried
     // into the new store. A store that can be read but not written (a
     // read-only file or folder) opens with its values and one warning. Null
-    // only when no store can be read or made at all; error then says why.
+    // when another copy of the game has the store open, or when no store can
+    // be read or made at all; error then says why.
     static std::unique_ptr<SqliteStore> open(const std::filesystem::path& path, std::string& error);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
@@ -43,11 +49,12 @@ public:
     std::vector<std::pair<std::string, int>> entries() const;
 
 private:
-    SqliteStore(sqlite3* db, std::filesystem::path path);
+    SqliteStore(sqlite3* db, std::filesystem::path path, int lock);
     void stopKeeping(const std::string& message);
 
     sqlite3* m_db;
     std::filesystem::path m_path;
+    int m_lock;  // the lock file's descriptor, -1 without one
     MemoryStore m_values;
     bool m_keeping = true;
 };

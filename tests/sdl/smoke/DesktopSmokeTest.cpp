@@ -10,10 +10,15 @@
 #include "tests/sdl/smoke/Player.h"
 
 #include <SDL2/SDL.h>
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -41,6 +46,38 @@ void storySeen(const std::filesystem::path& data) {
     auto store = SqliteStore::open(data / "save.sqlite", error);
     ASSERT_TRUE(store) << error;
     store->write("storycnt", 1);
+}
+
+// The stash program started with these arguments, its standard error in
+// errors if one is named; its process id.
+pid_t startStash(std::vector<std::string> args, const std::filesystem::path& errors = {}) {
+    args.insert(args.begin(), STASH_BINARY);
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!errors.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child = 0;
+    EXPECT_EQ(posix_spawn(&child, STASH_BINARY, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return child;
+}
+
+// Asks a running stash to stop as a desktop session would; its exit status,
+// or -1 when it did not end by itself.
+int stopStash(pid_t child) {
+    kill(child, SIGTERM);
+    int status = 0;
+    for (int waited = 0; waited < 100; ++waited) {
+        if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        usleep(100 * 1000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return -1;
 }
 
 class DesktopSmokeTest : public ::testing::Test {
@@ -137,6 +174,66 @@ TEST_F(DesktopSmokeTest, WithoutASoundDeviceOnlyTheGamesOwnLineIsPrinted) {
     for (const std::string& line : lines)
         EXPECT_EQ(line.rfind("stash: ", 0), 0u) << line;
     EXPECT_LE(lines.size(), 1u);
+}
+
+TEST_F(DesktopSmokeTest, ASecondCopyOnTheSameSavedGameSaysTheGameIsRunningThereAndLeavesItAlone) {
+    const std::string assets = assetFolder(m_emptyAssets).string(), data = m_data.path().string();
+    const pid_t first = startStash({"--assets", assets, "--data", data});
+    // The first copy has the saved game once it is past its start-up.
+    sleep(3);
+    const std::string command = std::string(STASH_BINARY) + " --assets " + assets + " --data " + data + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    for (char buffer[512]; fgets(buffer, sizeof buffer, pipe);)
+        output += buffer;
+    const int status = pclose(pipe);
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    EXPECT_NE(output.find("already running there"), std::string::npos) << output;
+
+    EXPECT_EQ(stopStash(first), 0);
+    std::string error;
+    auto store = SqliteStore::open(m_data.path() / "save.sqlite", error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(store->read("mystage"), 1);
+}
+
+// Pipes and devices under the names of pictures and sounds: opening a pipe
+// would wait for ever (the window frozen on the logo, the sound thread stuck
+// so that even SIGTERM no longer ends the game), and /dev/zero never ends.
+TEST_F(DesktopSmokeTest, PipesAndDevicesInThePackAreLeftOutAndTheGameStillStops) {
+    const std::filesystem::path real = assetFolder(m_emptyAssets);
+    if (real == m_emptyAssets.path()) GTEST_SKIP() << "no generated pack to copy";
+    TempFolder pack("stash-smoke-hostile-pack");
+    std::filesystem::copy(real, pack.path(), std::filesystem::copy_options::recursive);
+    for (const char* file : {"Intro/Logo.png", "Sound/backmainandroid.mp3", "Sound/buttontouch.mp3"}) {
+        std::filesystem::remove(pack.path() / file);
+        ASSERT_EQ(mkfifo((pack.path() / file).c_str(), 0600), 0) << file;
+    }
+    for (const char* file : {"Intro/background.png", "Sound/buttonup.mp3"}) {
+        std::filesystem::remove(pack.path() / file);
+        std::filesystem::create_symlink("/dev/zero", pack.path() / file);
+    }
+    const std::filesystem::path warnings = m_data.path() / "warnings.txt";
+    const pid_t game = startStash({"--assets", pack.path().string(), "--data", m_data.path().string()}, warnings);
+    // Long enough for the logo to have led to the title, which plays music.
+    sleep(4);
+    int status = 0;
+    EXPECT_EQ(waitpid(game, &status, WNOHANG), 0) << "stash ended on its own";
+    EXPECT_EQ(stopStash(game), 0) << "stash did not end cleanly on SIGTERM";
+
+    std::string error;
+    auto store = SqliteStore::open(m_data.path() / "save.sqlite", error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(store->read("mystage"), 1) << "the title was never reached";
+    std::ifstream in(warnings);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    for (const char* file : {"Intro/Logo.png", "Intro/background.png", "Sound/backmainandroid.mp3"}) {
+        const std::string warning = std::string(file) + " is not a plain file";
+        EXPECT_NE(text.find(warning), std::string::npos) << file << "\n" << text;
+        EXPECT_EQ(text.find(warning), text.rfind(warning)) << "more than one warning for " << file;
+    }
 }
 
 }  // namespace

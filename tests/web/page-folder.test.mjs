@@ -1,0 +1,98 @@
+// The page's folder from outside the browser: what the local server hands
+// out of it, and what the build copies into it from a pack made of links.
+//
+//   node --test tests/web/page-folder.test.mjs
+
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { portOf, serve } from '../../src/web/serve.mjs';
+
+const kSource = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../src/web');
+
+function get(url) {
+  return new Promise((resolve, reject) => {
+    http.get(url, (response) => {
+      let body = '';
+      response.on('data', (chunk) => { body += chunk; });
+      response.on('end', () => resolve({ status: response.statusCode, body }));
+    }).on('error', reject);
+  });
+}
+
+describe('the local server', () => {
+  let scratch, session;
+  before(async () => {
+    scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'stash-serve-'));
+    const page = path.join(scratch, 'web');
+    fs.mkdirSync(path.join(page, 'assets'), { recursive: true });
+    fs.writeFileSync(path.join(page, 'index.html'), 'the page\n');
+    fs.writeFileSync(path.join(page, 'assets', 'tone.mp3'), 'a tone\n');
+    fs.writeFileSync(path.join(scratch, 'secret.txt'), 'not for the page\n');
+    fs.symlinkSync(path.join(scratch, 'secret.txt'), path.join(page, 'secret-link.txt'));
+    fs.symlinkSync('/etc', path.join(page, 'etc-link'));
+    fs.symlinkSync(scratch, path.join(page, 'up-link'));
+    fs.symlinkSync(path.join(page, 'assets', 'tone.mp3'), path.join(page, 'tone-link.mp3'));
+    session = await serve(page, 0);
+  });
+  after(async () => {
+    await new Promise((resolve) => session.server.close(resolve));
+    fs.rmSync(scratch, { recursive: true, force: true });
+  });
+
+  test('serves the files inside its folder, links among them included, and nothing a link leads out to',
+    async () => {
+      for (const [address, status] of [
+        ['', 200], ['assets/tone.mp3', 200], ['tone-link.mp3', 200],
+        ['secret-link.txt', 404], ['etc-link/hostname', 404], ['etc-link/passwd', 404],
+        ['up-link/secret.txt', 404],
+        // Out and back in again: the file itself is the page's.
+        ['up-link/web/index.html', 200], ['%2e%2e/secret.txt', 404],
+      ]) {
+        const { status: got, body } = await get(session.url + address);
+        assert.equal(got, status, `${address}: ${body}`);
+        if (status === 404) assert.doesNotMatch(body, /not for the page|root:/);
+      }
+    });
+
+  test('takes only a whole number from 1 to 65535 as its port', () => {
+    for (const [text, port] of [['8080', 8080], ['1', 1], ['65535', 65535], ['', null], ['1e3', null],
+      ['0x50', null], ['0', null], ['65536', null], ['-1', null], [' 80', null], ['80.0', null]])
+      assert.equal(portOf(text), port, `'${text}'`);
+    const page = path.join(scratch, 'web');
+    for (const bad of ['', '1e3']) {
+      const run = spawnSync(process.execPath, [path.join(kSource, 'serve.mjs'), page, bad], { encoding: 'utf8' });
+      assert.equal(run.status, 2, run.stderr);
+      assert.match(run.stderr, /not a port/);
+    }
+  });
+});
+
+test('the build copies a linked sound or picture into the page as the file it leads to', () => {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'stash-linked-pack-'));
+  const from = path.join(scratch, 'pack');
+  fs.mkdirSync(path.join(from, 'Sound'), { recursive: true });
+  fs.writeFileSync(path.join(scratch, 'elsewhere.mp3'), 'the tone itself\n');
+  fs.writeFileSync(path.join(scratch, 'elsewhere.png'), 'not even a picture\n');
+  fs.writeFileSync(path.join(from, 'Sound', 'plain.mp3'), 'a plain tone\n');
+  fs.symlinkSync(path.join(scratch, 'elsewhere.mp3'), path.join(from, 'Sound', 'linked.mp3'));
+  fs.symlinkSync(path.join(scratch, 'elsewhere.png'), path.join(from, 'linked.png'));
+  const order = path.join(scratch, 'order.txt');
+  fs.writeFileSync(order, '');
+  const [packed, fetched] = [path.join(scratch, 'packed'), path.join(scratch, 'web', 'assets')];
+  const run = spawnSync(process.execPath, [path.join(kSource, 'split-pack.mjs'), from, order, packed, fetched,
+    path.join(scratch, 'later.js')], { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+  for (const [copy, text] of [[path.join(fetched, 'Sound', 'plain.mp3'), 'a plain tone\n'],
+    [path.join(fetched, 'Sound', 'linked.mp3'), 'the tone itself\n'], [path.join(packed, 'linked.png'), 'not even a picture\n']]) {
+    assert.ok(fs.lstatSync(copy).isFile(), `${copy} is not a file of its own`);
+    assert.equal(fs.readFileSync(copy, 'utf8'), text);
+  }
+  fs.rmSync(scratch, { recursive: true, force: true });
+});

@@ -49,6 +49,6 @@ std::span<const Art> lateRoomArt() {
 
 std::span<const Words> lateRoomWords() {
     static const std::vector<Words> all =
-        joined<Words>({late::endingWords(), late::variantWords(), late::resultWords()});
+        joined<Words>({late::handGameWords(), late::endingWords(), late::variantWords(), late::resultWords()});
     return all;
 }

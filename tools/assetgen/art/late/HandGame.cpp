@@ -1,9 +1,149 @@
+// Stage 22: the hand game between the husband (left) and the wife (right):
+// the three hand buttons, the sign between them, every bout's hands and
+// reactions, and the lucky clover she wears until he takes it.
+
+#include "tools/assetgen/art/late/Items.h"
 #include "tools/assetgen/art/late/LateArt.h"
+#include "tools/assetgen/art/late/Shapes.h"
+#include "tools/assetgen/kit/Text.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace late {
 
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+constexpr Words kWords[] = {
+    {"handgame.versus", "VS", "VS", "VS"},
+};
+
+// Hands 1, 2 and 3 of the game in the buttons' order: 2 beats 1, 3 beats 2,
+// 1 beats 3.
+constexpr HandSign kHands[] = {HandSign::Rock, HandSign::Paper, HandSign::Scissors};
+
+HandSign handFor(const ArtCall& call, std::size_t index) {
+    const int hand = call.number(index);
+    return kHands[std::clamp(hand, 1, 3) - 1];
+}
+
+// The three hand buttons on one bar: a fist, an open hand and a V, each on
+// its own raised button where it is touched.
+void drawHandButtons(Canvas& canvas, const ArtCall&) {
+    cairo_t* cr = canvas.cr();
+    const double H = canvas.height();
+    const double lefts[] = {0, 226, 451};
+    const Rgb colours[] = {hex(0xf07050), hex(0x4d9be0), hex(0x4cb860)};
+    for (int i = 0; i < 3; ++i) {
+        const Box button{lefts[i] + 1, 1, 128, H - 2};
+        drawButton(cr, button, colours[i], Press::Released);
+        const Box face = buttonFace(button, Press::Released);
+        drawHandSign(cr, face.x + face.width / 2, face.y + face.height * 0.92, face.height * 0.86, kHands[i], 0);
+    }
+}
+
+// The sign hung between the two players.
+void drawVersus(Canvas& canvas, const ArtCall& call) {
+    cairo_t* cr = canvas.cr();
+    const double W = canvas.width();
+    const double cx = W / 2, cy = 80, r = 46;
+    strokeLine(cr, {cx, 0}, {cx, cy - r}, 4, palette::kInk);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    fillShape(cr, palette::kGold, outlineFor(W));
+    TextStyle style;
+    style.size = r;
+    style.wrap = false;
+    style.colour = palette::kDanger;
+    style.outline = palette::kWhite;
+    drawText(cr, call.lang, words("handgame.versus", call.lang), {cx - r * 0.8, cy - r * 0.6, r * 1.6, r * 1.2}, style);
+    drawSparkle(cr, cx + r * 1.1, cy - r * 0.6, 22, palette::kWhite);
+}
+
+// "player husband|wife ready|hand N|lost|won|proud|robbed": one of the two
+// players at the hand game. The husband stands on the left facing right, the
+// wife on the right facing left; a hand is thrust out towards the other.
+void drawPlayer(Canvas& canvas, const ArtCall& call) {
+    cairo_t* cr = canvas.cr();
+    const double W = canvas.width(), H = canvas.height();
+    const bool husband = call.arg(0) == "husband";
+    const std::string& state = call.arg(1);
+    Pose pose;
+    pose.facing = husband ? Facing::Right : Facing::Left;
+    pose.face = Face::Sly;
+    pose.nearArm = {-30, 60};
+    pose.farArm = {20, 20};
+    if (state == "hand") {
+        pose.face = Face::Shout;
+        pose.nearArm = {90, 0};
+        pose.lean = 8;
+    } else if (state == "lost") {
+        pose.face = Face::Crying;
+        pose.lean = -10;
+        pose.nearArm = {150, 30};
+        pose.farArm = {150, 30};
+        pose.nearLeg = {40, -80};
+        pose.farLeg = {-10, -20};
+    } else if (state == "won") {
+        pose.face = Face::Happy;
+        pose.nearArm = {170, 20};
+        pose.farArm = {40, 60};
+    } else if (state == "proud") {
+        pose.face = Face::Happy;
+        pose.nearArm = {160, 100};
+        pose.farArm = {30, 90};
+    } else if (state == "robbed") {
+        pose.face = Face::Angry;
+        pose.nearArm = {160, 120};
+        pose.farArm = {40, 100};
+    }
+    const double height = husband ? 400 : 430;
+    const double cx = husband ? 108 : 180;
+    const FigureJoints j = drawFigure(cr, husband ? Who::Husband : Who::Wife, pose, {cx, H - 8, height});
+    if (state == "hand") {
+        const double size = j.headRadius * 2.6;
+        const Point2 hand{j.nearHand.x + (husband ? size * 0.1 : -size * 0.1), j.nearHand.y};
+        drawHandSign(cr, hand.x, hand.y, size, handFor(call, 2), husband ? 90 : -90);
+        drawBurst(cr, hand.x + (husband ? size * 0.7 : -size * 0.7), hand.y, size * 0.45, size * 0.7, 5, palette::kInk,
+                  3);
+    }
+    if (state == "lost") {
+        for (int i = 0; i < 2; ++i) {
+            ellipsePath(cr, j.head.x + (i ? 1 : -1) * j.headRadius * 0.5, j.head.y + j.headRadius * 1.3, 5, 9);
+            fillFlat(cr, hex(0x5ab4f0), 1);
+        }
+    }
+    if (state == "won" || state == "proud")
+        drawSparkle(cr, j.head.x + j.headRadius * 1.6, j.head.y - j.headRadius, 26, palette::kGold);
+    if (state == "robbed")
+        drawAngerMark(cr, j.head.x - j.headRadius * 1.3, j.head.y - j.headRadius * 1.1, j.headRadius);
+    (void)W;
+}
+
+// "clover X,Y,W,H": the lucky four-leaf clover hairpin where it is worn (and touched).
+void drawWornClover(Canvas& canvas, const ArtCall& call) {
+    const Box b = boxArgs(canvas, call, 0).at(0);
+    cairo_t* cr = canvas.cr();
+    drawClover(cr, b.x + b.width / 2, b.y + b.height * 0.45, std::min(b.width, b.height) * 0.85);
+    drawSparkle(cr, b.x + b.width * 0.9, b.y + b.height * 0.1, 16, palette::kWhite);
+}
+
+constexpr Art kArt[] = {
+    {"handbuttons", drawHandButtons},
+    {"versus", drawVersus},
+    {"player", drawPlayer},
+    {"clover", drawWornClover},
+};
+
+}  // namespace
+
 std::span<const Art> handGameArt() {
-    return {};
+    return kArt;
+}
+
+std::span<const Words> handGameWords() {
+    return kWords;
 }
 
 }  // namespace late

@@ -178,16 +178,16 @@ void drawHandSign(cairo_t* cr, double x, double y, double size, HandSign sign, d
     };
     switch (sign) {
     case HandSign::Rock: {
-        // a round fist, the curled fingers in a row on top, the thumb across
-        roundedRect(cr, {-w * 0.55, -size * 0.72, w * 1.1, size * 0.6}, w * 0.3);
+        // a round fist: four curled fingers in a row across the front, the
+        // thumb folded over them
+        roundedRect(cr, {-w * 0.6, -size * 0.78, w * 1.2, size * 0.66}, w * 0.36);
         fillShape(cr, skin, weight);
         for (int i = 0; i < 4; ++i) {
-            const double fx = -w * 0.4 + i * w * 0.27;
-            ellipsePath(cr, fx + w * 0.02, -size * 0.66, w * 0.15, size * 0.09);
-            fillShape(cr, skin, weight * 0.8);
+            roundedRect(cr, {-w * 0.56 + i * w * 0.28, -size * 0.8, w * 0.28, size * 0.3}, w * 0.13);
+            fillShape(cr, skin, weight * 0.9);
         }
-        roundedRect(cr, {-w * 0.5, -size * 0.44, w * 0.75, size * 0.13}, size * 0.06);
-        fillShape(cr, darker(skin, 0.06), weight * 0.8);
+        roundedRect(cr, {-w * 0.62, -size * 0.52, w * 0.9, size * 0.16}, size * 0.08);
+        fillShape(cr, darker(skin, 0.08), weight * 0.9);
         break;
     }
     case HandSign::Paper: {
@@ -207,8 +207,8 @@ void drawHandSign(cairo_t* cr, double x, double y, double size, HandSign sign, d
     }
     case HandSign::Scissors: {
         // two fingers up in a V, the other two folded
-        finger(-w * 0.16, -20, size * 0.46, w * 0.24);
-        finger(w * 0.16, 20, size * 0.46, w * 0.24);
+        finger(-w * 0.16, -24, size * 0.52, w * 0.26);
+        finger(w * 0.16, 24, size * 0.52, w * 0.26);
         roundedRect(cr, {-w * 0.5, -size * 0.62, w, size * 0.5}, w * 0.28);
         fillShape(cr, skin, weight);
         ellipsePath(cr, w * 0.05, -size * 0.5, w * 0.38, size * 0.08);

@@ -124,21 +124,17 @@ void drawSpeedLines(cairo_t* cr, double cx, double cy, double length, double ang
 }
 
 void drawAngerMark(cairo_t* cr, double cx, double cy, double size) {
-    const double w = size * 0.14;
+    // four curved strokes around the centre, each bulging in towards it
+    const double w = size * 0.13;
     for (int i = 0; i < 4; ++i) {
         const double a = radians(45 + i * 90);
-        const double ox = cx + std::cos(a) * size * 0.32, oy = cy + std::sin(a) * size * 0.32;
-        cairo_save(cr);
-        cairo_translate(cr, ox, oy);
-        cairo_rotate(cr, a + kPi / 4);
-        cairo_move_to(cr, -size * 0.2, 0);
-        cairo_curve_to(cr, -size * 0.05, -size * 0.04, 0, -size * 0.05, 0, -size * 0.2);
-        cairo_move_to(cr, size * 0.2, 0);
-        cairo_curve_to(cr, size * 0.05, -size * 0.04, 0, -size * 0.05, 0, -size * 0.2);
-        cairo_restore(cr);
+        const double px = cx + std::cos(a) * size * 0.56, py = cy + std::sin(a) * size * 0.56;
+        const double towards = a + kPi;
+        cairo_new_path(cr);
+        cairo_arc(cr, px, py, size * 0.3, towards - 0.62, towards + 0.62);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         setColour(cr, palette::kInk);
-        cairo_set_line_width(cr, w + 3);
+        cairo_set_line_width(cr, w + 4);
         cairo_stroke_preserve(cr);
         setColour(cr, palette::kDanger);
         cairo_set_line_width(cr, w);

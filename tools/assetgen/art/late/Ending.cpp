@@ -197,9 +197,6 @@ std::span<const Words> endingWords() {
     return kWords;
 }
 
-std::span<const Words> variantWords() {
-    return {};
-}
 std::span<const Words> resultWords() {
     return {};
 }

@@ -1,8 +1,269 @@
+// What the second variants of the shared puzzles add: the smashed rung and
+// the menu's hammer (stage 14), the golden flute and the purple snake
+// (stage 15), the picture frames, the hammers and the hole in the wall
+// (stage 16), the hint over the pipes (stage 17).
+
+#include "tools/assetgen/art/late/Items.h"
 #include "tools/assetgen/art/late/LateArt.h"
+#include "tools/assetgen/art/late/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace late {
 
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+const Rgb kSnake = hex(0x8a5ac8);
+const Rgb kBelly = hex(0xf2d266);
+const Rgb kPlaster = hex(0xe8d2b4);
+
+// A rung smashed by the hammer: its two ends snapped and drooping, the
+// middle gone to splinters.
+void drawSmashedRung(Canvas& canvas, const ArtCall&) {
+    cairo_t* cr = canvas.cr();
+    const double W = canvas.width(), H = canvas.height();
+    for (int side = -1; side <= 1; side += 2) {
+        const double root = side < 0 ? 0 : W, tip = W / 2 + side * W * 0.2;
+        polygonPath(cr, {{root, H * 0.3}, {tip, H * 0.45}, {tip - side * 8, H * 0.9}, {root, H * 0.7}});
+        fillShape(cr, hex(0x6a4a3a), 1.5);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const double x = W * (0.36 + i * 0.055), y = H * (0.25 + (i % 3) * 0.22);
+        polygonPath(cr, {{x, y}, {x + 6, y + 3}, {x + 2, y + 8}});
+        fillFlat(cr, hex(0x6a4a3a), 1);
+    }
+    drawBurst(cr, W / 2, H / 2, 6, H * 0.5, 6, palette::kInk, 1.5);
+}
+
+// The hammer on the in-stage menu card, standing head up.
+void drawMenuHammer(Canvas& canvas, const ArtCall&) {
+    const double length = std::min(canvas.height() * 0.95, canvas.width() * 1.3);
+    drawHammer(canvas.cr(), canvas.width() * 0.45, canvas.height() - 3, length, 12);
+}
+
+// "flute golden": the golden flute lying in the room.
+void drawFluteLying(Canvas& canvas, const ArtCall&) {
+    drawFlute(canvas.cr(), whole(canvas), true);
+}
+
+// "snake2 awake|angry|asleep": the purple snake coiled on the left of the
+// coin: awake with its head up watching the left, rearing with its fangs
+// out and hissing, or flat asleep with "z"s.
+void drawSnake(Canvas& canvas, const ArtCall& call) {
+    cairo_t* cr = canvas.cr();
+    const double W = canvas.width(), H = canvas.height();
+    const std::string& state = call.arg(0);
+    const double w = outlineFor(H);
+    for (int i = 0; i < 3; ++i) {
+        ellipsePath(cr, W * 0.55, H - 22 - i * 18, W * (0.3 - i * 0.06), 20);
+        fillShape(cr, i % 2 ? lighter(kSnake, 0.15) : kSnake, w);
+    }
+    Point2 head{W * 0.2, H * 0.3};
+    if (state == "angry") head = {W * 0.12, H * 0.16};
+    if (state == "asleep") head = {W * 0.22, H - 30};
+    cairo_move_to(cr, W * 0.45, H - 60);
+    cairo_curve_to(cr, W * 0.4, H * 0.3, head.x + 40, head.y + 10, head.x + 10, head.y);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColour(cr, palette::kInk);
+    cairo_set_line_width(cr, 30 + 2 * w);
+    cairo_stroke_preserve(cr);
+    setColour(cr, kSnake);
+    cairo_set_line_width(cr, 30);
+    cairo_stroke_preserve(cr);
+    setColour(cr, kBelly);
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
+    ellipsePath(cr, head.x, head.y, 34, 24);
+    fillShape(cr, kSnake, w);
+    if (state == "asleep") {
+        strokeLine(cr, {head.x - 16, head.y - 4}, {head.x - 4, head.y - 4}, 3, palette::kInk);
+        for (int i = 0; i < 3; ++i) {
+            const double zx = head.x + 30 + i * 22, zy = head.y - 30 - i * 22, s = 10 + i * 3;
+            cairo_move_to(cr, zx - s, zy - s);
+            cairo_line_to(cr, zx + s, zy - s);
+            cairo_line_to(cr, zx - s, zy + s);
+            cairo_line_to(cr, zx + s, zy + s);
+            setColour(cr, palette::kWhite);
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+        }
+        return;
+    }
+    cairo_arc(cr, head.x - 10, head.y - 8, 8, 0, 2 * kPi);
+    fillShape(cr, state == "angry" ? hex(0xffe040) : palette::kWhite, w * 0.6);
+    cairo_arc(cr, head.x - 12, head.y - 8, 3.5, 0, 2 * kPi);
+    setColour(cr, palette::kInk);
+    cairo_fill(cr);
+    if (state == "angry") {
+        polygonPath(cr, {{head.x - 30, head.y + 6},
+                         {head.x - 60, head.y + 2},
+                         {head.x - 52, head.y + 10},
+                         {head.x - 62, head.y + 16},
+                         {head.x - 30, head.y + 12}});
+        fillFlat(cr, palette::kDanger, 1.5);
+        for (double fx : {head.x - 26, head.x - 16}) {
+            polygonPath(cr, {{fx, head.y + 8}, {fx + 5, head.y + 8}, {fx + 2, head.y + 20}});
+            fillFlat(cr, palette::kWhite, 1.5);
+        }
+        drawAngerMark(cr, head.x + 26, head.y - 26, 26);
+        drawBurst(cr, head.x - 40, head.y, 40, 56, 5, palette::kInk, 3);
+    } else {
+        polygonPath(cr, {{head.x - 30, head.y + 6},
+                         {head.x - 46, head.y + 4},
+                         {head.x - 40, head.y + 10},
+                         {head.x - 46, head.y + 14},
+                         {head.x - 30, head.y + 10}});
+        fillFlat(cr, palette::kDanger, 1.5);
+    }
+}
+
+// The picture frame's parts. "frame hung": hanging by its cord from a nail;
+// "frame knocked": jolted loose, tilted, the nail bent; "frame falling":
+// dropping with no nail; "frame nail": only a nail in the wall.
+void drawPictureFrame(Canvas& canvas, const ArtCall& call) {
+    cairo_t* cr = canvas.cr();
+    const double W = canvas.width(), H = canvas.height();
+    const std::string& state = call.arg(0);
+    const Point2 nail{W / 2, 22};
+    if (state != "falling") {
+        strokeLine(cr, {nail.x, nail.y}, {nail.x + (state == "knocked" ? 8 : 0), nail.y + 10}, 8, palette::kInk);
+        cairo_arc(cr, nail.x, nail.y, 6, 0, 2 * kPi);
+        fillShape(cr, palette::kMetal, 2);
+    }
+    if (state == "nail") return;
+    cairo_save(cr);
+    cairo_translate(cr, W / 2, H * 0.55);
+    if (state == "knocked") cairo_rotate(cr, 0.18);
+    // big enough to hide the weak spot of the wall behind it
+    drawItem(cr, 17, {-8.6 - W / 2, -4.5 - H * 0.55, 217, 303});
+    cairo_restore(cr);
+    if (state == "knocked") drawBurst(cr, nail.x, nail.y, 12, 26, 7, palette::kInk, 3);
+    if (state == "falling") drawSpeedLines(cr, W * 0.5, H * 0.12, H * 0.12, 90, palette::kInk, 3);
+}
+
+// "hammerblow raised|nail|wall|smash|rung": the hammer in use. Raised to
+// strike (its head up at the top right); coming down on a nail at the bottom
+// left; raised at the wall; smashing through the wall at the top right with
+// plaster flying; coming down on a rung below it.
+void drawHammerBlow(Canvas& canvas, const ArtCall& call) {
+    cairo_t* cr = canvas.cr();
+    const double W = canvas.width(), H = canvas.height();
+    const std::string& state = call.arg(0);
+    if (state == "raised") {
+        drawHammer(cr, W * 0.25, H * 0.95, H * 0.85, 30);
+    } else if (state == "nail") {
+        drawHammer(cr, W * 0.95, H * 0.55, W * 0.85, -100);
+        drawBurst(cr, W * 0.1, H * 0.85, 6, 16, 6, palette::kInk, 3);
+    } else if (state == "smash") {
+        drawHammer(cr, W * 0.15, H * 0.95, H * 0.85, 45);
+        for (int i = 0; i < 5; ++i) {
+            const double x = W * (0.6 + (i % 3) * 0.12), y = H * (0.05 + (i % 2) * 0.15 + i * 0.03);
+            polygonPath(cr, {{x, y}, {x + 10, y + 4}, {x + 4, y + 12}});
+            fillShape(cr, kPlaster, 1.5);
+        }
+        drawBurst(cr, W * 0.85, H * 0.15, 10, 26, 7, palette::kInk, 3);
+    } else {
+        drawHammer(cr, W * 0.85, H * 0.3, W * 0.8, -120);
+        drawBurst(cr, W * 0.5, H * 0.95, 8, 22, 7, palette::kInk, 3);
+    }
+}
+
+// The weak spot of the wall behind the frame: a cracked, patched square of plaster.
+void drawWallSpot(Canvas& canvas, const ArtCall&) {
+    cairo_t* cr = canvas.cr();
+    const double W = canvas.width(), H = canvas.height();
+    roundedRect(cr, {6, 6, W - 12, H - 12}, 6);
+    fillShape(cr, kPlaster, 2.5);
+    const Point2 cracks[][4] = {
+        {{W * 0.3, H * 0.1}, {W * 0.4, H * 0.35}, {W * 0.32, H * 0.5}, {W * 0.45, H * 0.7}},
+        {{W * 0.8, H * 0.2}, {W * 0.6, H * 0.4}, {W * 0.7, H * 0.6}, {W * 0.55, H * 0.9}},
+    };
+    for (const auto& crack : cracks) {
+        cairo_move_to(cr, crack[0].x, crack[0].y);
+        for (int i = 1; i < 4; ++i)
+            cairo_line_to(cr, crack[i].x, crack[i].y);
+        setColour(cr, darker(kPlaster, 0.45));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+}
+
+void husbandShapePath(cairo_t* cr, double cx, double top, double height) {
+    const double r = height * 0.14;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, top + r, r, 0, 2 * kPi);
+    roundedRect(cr, {cx - height * 0.2, top + r * 1.8, height * 0.4, height - r * 1.8}, height * 0.08);
+}
+
+// The hole broken into the wall in the husband's shape, dark inside, bits
+// of plaster round its rim.
+void drawWallHole(Canvas& canvas, const ArtCall&) {
+    cairo_t* cr = canvas.cr();
+    const double W = canvas.width(), H = canvas.height();
+    husbandShapePath(cr, W * 0.55, 10, H - 20);
+    setColour(cr, hex(0x2a1e1a));
+    cairo_fill_preserve(cr);
+    setColour(cr, palette::kInk);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * kPi / 4, x = W * 0.55 + std::cos(a) * W * 0.3, y = H * 0.5 + std::sin(a) * H * 0.42;
+        polygonPath(cr, {{x, y}, {x + 10, y + 4}, {x + 3, y + 11}});
+        fillShape(cr, kPlaster, 1.5);
+    }
+}
+
+// The husband squeezed into the hole, flat against the back of it, eyes wide.
+void drawHidingInWall(Canvas& canvas, const ArtCall&) {
+    cairo_t* cr = canvas.cr();
+    const double W = canvas.width(), H = canvas.height();
+    Pose pose;
+    pose.facing = Facing::Front;
+    pose.face = Face::Scared;
+    pose.nearArm = {5, 0};
+    pose.farArm = {5, 0};
+    const double x = 200 * 0.55;  // on the hole's axis
+    drawFigure(cr, Who::Husband, pose, {x, H - 40, H - 60});
+    (void)W;
+}
+
+// "hint dim|lit": over the pipes, a bright arrow pointing up and over the
+// top: the way past them.
+void drawHint(Canvas& canvas, const ArtCall& call) {
+    cairo_t* cr = canvas.cr();
+    const double W = canvas.width(), H = canvas.height();
+    const bool lit = call.arg(0) == "lit";
+    const Rgb colour = lit ? palette::kGold : darker(palette::kGold, 0.2);
+    cairo_move_to(cr, W * 0.1, H * 0.9);
+    cairo_curve_to(cr, W * 0.15, H * 0.2, W * 0.5, H * 0.2, W * 0.72, H * 0.35);
+    setColour(cr, palette::kInk);
+    cairo_set_line_width(cr, 22);
+    cairo_stroke_preserve(cr);
+    setColour(cr, colour);
+    cairo_set_line_width(cr, 14);
+    cairo_stroke(cr);
+    polygonPath(cr, {{W * 0.68, H * 0.1}, {W * 0.92, H * 0.45}, {W * 0.58, H * 0.58}});
+    fillShape(cr, colour, 3);
+    if (lit) drawSparkle(cr, W * 0.9, H * 0.12, 24, palette::kWhite);
+}
+
+constexpr Art kArt[] = {
+    {"smashedrung", drawSmashedRung},   {"menuhammer", drawMenuHammer},
+    {"flute", drawFluteLying},          {"snake2", drawSnake},
+    {"frame", drawPictureFrame},        {"hammerblow", drawHammerBlow},
+    {"wallspot", drawWallSpot},         {"wallhole", drawWallHole},
+    {"hidinginwall", drawHidingInWall}, {"hint", drawHint},
+};
+
+}  // namespace
+
 std::span<const Art> variantArt() {
+    return kArt;
+}
+
+std::span<const Words> variantWords() {
     return {};
 }
 

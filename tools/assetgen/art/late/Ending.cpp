@@ -197,8 +197,4 @@ std::span<const Words> endingWords() {
     return kWords;
 }
 
-std::span<const Words> resultWords() {
-    return {};
-}
-
 }  // namespace late

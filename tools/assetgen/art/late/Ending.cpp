@@ -98,7 +98,8 @@ void drawCoinPicker(Canvas& canvas, const ArtCall& call) {
     pose.face = Face::Sly;
     Placement at{W * 0.5, H - 8, H * 0.72};
     if (state == "grab") {
-        pose.lean = 40;
+        pose.lean = 25;
+        at.x = W * 0.4;
         pose.nearArm = {20, 0};
         pose.farArm = {40, 10};
         pose.nearLeg = {30, -40};
@@ -120,11 +121,11 @@ void drawCoinPicker(Canvas& canvas, const ArtCall& call) {
     }
     const FigureJoints j = drawFigure(cr, Who::Husband, pose, at);
     const double r = j.headRadius;
-    if (state == "grab") drawCoin(cr, j.nearHand.x + r * 0.3, j.nearHand.y + r * 0.3, r * 0.55);
-    if (state == "pocket") drawCoin(cr, j.nearHand.x, j.nearHand.y - r * 0.2, r * 0.5);
+    if (state == "grab") drawCoin(cr, j.nearHand.at.x + r * 0.3, j.nearHand.at.y + r * 0.3, r * 0.55);
+    if (state == "pocket") drawCoin(cr, j.nearHand.at.x, j.nearHand.at.y - r * 0.2, r * 0.5);
     if (state == "lift") {
-        drawCoin(cr, j.nearHand.x, j.nearHand.y - r * 0.5, r * 0.6);
-        drawSparkle(cr, j.nearHand.x + r, j.nearHand.y - r * 1.2, r * 0.7, palette::kWhite);
+        drawCoin(cr, j.nearHand.at.x, j.nearHand.at.y - r * 0.5, r * 0.6);
+        drawSparkle(cr, j.nearHand.at.x + r, j.nearHand.at.y - r * 1.2, r * 0.7, palette::kWhite);
     }
     if (state == "caught") {
         for (int i = 0; i < 3; ++i)

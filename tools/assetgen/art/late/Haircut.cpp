@@ -13,26 +13,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// A long shaggy mop over the head, down past the ears: the hair to cut.
-void drawMop(cairo_t* cr, const FigureJoints& j, double cut) {
-    const double r = j.headRadius;
-    const Rgb hair = palette::kHusbandHair;
-    cairo_move_to(cr, j.head.x - r * 1.35, j.head.y + r * 1.2);
-    const int tufts = 9;
-    for (int i = 0; i <= tufts; ++i) {
-        const double a = kPi * (1 - 0.05) - i * kPi * 1.1 / tufts;
-        const double rr = r * ((i % 2 == 0) ? 1.55 : 1.3);
-        // the cut side (right) is shorn close to the head
-        const double side = std::cos(a) > 0 ? 1 - cut * 0.35 : 1;
-        cairo_line_to(cr, j.head.x + rr * side * std::cos(a), j.head.y - rr * side * std::sin(a));
-    }
-    cairo_line_to(cr, j.head.x + r * 1.35 * (1 - cut * 0.4), j.head.y + r * 1.2 * (1 - cut));
-    cairo_line_to(cr, j.head.x + r * 0.9, j.head.y - r * 0.2);
-    cairo_line_to(cr, j.head.x - r * 0.9, j.head.y - r * 0.2);
-    cairo_close_path(cr);
-    fillShape(cr, hair, outlineFor(r * 4));
-}
-
 // "husband18 long|cut1|cut2|shorn|shell|bull [X]": the husband of stage 18
 // standing on the left, his head where the items are dropped; X is his
 // centre in the picture.
@@ -47,18 +27,20 @@ void drawHaircutHusband(Canvas& canvas, const ArtCall& call) {
     pose.farArm = {10, 10};
     pose.face = Face::Calm;
     if (look == "cut1" || look == "cut2") pose.face = Face::Pain;
-    if (look == "shorn") pose.face = Face::Surprised;
+    if (look == "shorn") {
+        pose.face = Face::Surprised;
+        pose.hair = Hair::Bald;
+    }
+    if (look == "long" || look == "cut1" || look == "cut2") pose.hair = Hair::Afro;
     if (look == "shell" || look == "bull") {
         pose.face = Face::Sly;
         pose.nearArm = {140, 40};
         pose.farArm = {30, 80};
     }
-    const FigureJoints j = drawFigure(cr, Who::Husband, pose, {cx, H - 14, H * 0.86});
+    const FigureJoints j = drawFigure(cr, Who::Husband, pose, {cx, H - 10, H * 0.76});
     const double r = j.headRadius;
-    if (look == "long") drawMop(cr, j, 0);
     if (look == "cut1" || look == "cut2") {
         const bool second = look == "cut2";
-        drawMop(cr, j, second ? 0.8 : 0.4);
         const double ang = second ? -20 : 30;
         const double clipX = j.head.x + (second ? -r * 0.6 : r * 0.9), clipY = j.head.y - r * 1.2;
         drawClippers(cr, {clipX - r * 0.7, clipY - r * 0.7, r * 1.4, r * 1.4}, ang);
@@ -69,10 +51,6 @@ void drawHaircutHusband(Canvas& canvas, const ArtCall& call) {
         }
     }
     if (look == "shorn") {
-        cairo_arc(cr, j.head.x, j.head.y, r * 1.02, kPi * 1.05, kPi * 1.95);
-        setColour(cr, palette::kHusbandHair, 0.45);
-        cairo_set_line_width(cr, r * 0.25);
-        cairo_stroke(cr);
         drawSparkle(cr, j.head.x + r * 0.6, j.head.y - r * 0.8, r * 0.5, palette::kWhite);
     }
     if (look == "shell") drawHeadgear(cr, 7, j.head.x, j.head.y - r * 1.05, r * 2.1);

@@ -76,8 +76,8 @@ void drawPlayer(Canvas& canvas, const ArtCall& call) {
     pose.farArm = {20, 20};
     if (state == "hand") {
         pose.face = Face::Shout;
-        pose.nearArm = {90, 0};
-        pose.lean = 8;
+        pose.nearArm = husband ? Limb{70, 40} : Limb{55, 55};
+        pose.lean = 6;
     } else if (state == "lost") {
         pose.face = Face::Crying;
         pose.lean = -10;
@@ -99,14 +99,14 @@ void drawPlayer(Canvas& canvas, const ArtCall& call) {
         pose.farArm = {40, 100};
     }
     const double height = husband ? 400 : 430;
-    const double cx = husband ? 108 : 180;
+    const double cx = husband ? 108 : 196;
     const FigureJoints j = drawFigure(cr, husband ? Who::Husband : Who::Wife, pose, {cx, H - 8, height});
     if (state == "hand") {
-        const double size = j.headRadius * 2.6;
-        const Point2 hand{j.nearHand.x + (husband ? size * 0.1 : -size * 0.1), j.nearHand.y};
-        drawHandSign(cr, hand.x, hand.y, size, handFor(call, 2), husband ? 90 : -90);
-        drawBurst(cr, hand.x + (husband ? size * 0.7 : -size * 0.7), hand.y, size * 0.45, size * 0.7, 5, palette::kInk,
-                  3);
+        const double size = j.headRadius * 2.2;
+        // shown upright at the end of the arm, leaning towards the other player
+        const Point2 hand{j.nearHand.at.x, j.nearHand.at.y + size * 0.3};
+        drawHandSign(cr, hand.x, hand.y, size, handFor(call, 2), husband ? 20 : -20);
+        drawBurst(cr, hand.x, hand.y - size * 0.45, size * 0.55, size * 0.8, 7, palette::kInk, 3);
     }
     if (state == "lost") {
         for (int i = 0; i < 2; ++i) {

@@ -4,6 +4,7 @@
 
 #include "tools/assetgen/art/late/LateArt.h"
 #include "tools/assetgen/art/late/Shapes.h"
+#include "tools/assetgen/kit/Creatures.h"
 
 #include <cmath>
 
@@ -68,8 +69,8 @@ void drawPiggyBank(Canvas& canvas, const ArtCall& call) {
     }
 }
 
-// A spider in its web in the top-left corner, holding up one leg to reel in
-// its thread.
+// A spider in its web in the top-left corner, hanging from the ceiling,
+// where its thread starts.
 void drawSpider(Canvas& canvas, const ArtCall&) {
     cairo_t* cr = canvas.cr();
     const double W = canvas.width(), H = canvas.height();
@@ -91,32 +92,7 @@ void drawSpider(Canvas& canvas, const ArtCall&) {
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     }
-    const double cx = 90, cy = 96, r = 26;
-    const double w = outlineFor(W);
-    for (int side = -1; side <= 1; side += 2)
-        for (int i = 0; i < 4; ++i) {
-            const double a = (side > 0 ? 0 : kPi) + side * (-0.9 + i * 0.5);
-            const Point2 knee{cx + std::cos(a) * r * 1.6, cy + std::sin(a) * r * 1.3 - r * 0.6};
-            const Point2 foot{cx + std::cos(a) * r * 2.1, cy + std::sin(a) * r * 1.8 + r * 0.2};
-            strokeLine(cr, {cx, cy}, knee, 6, palette::kInk);
-            strokeLine(cr, knee, foot, 5, palette::kInk);
-        }
-    strokeLine(cr, {cx, cy}, {cx + r * 0.3, 8}, 2, hex(0xe8e8f0));
-    ellipsePath(cr, cx - r * 0.2, cy - r * 0.7, r * 0.7, r * 0.6);
-    fillShape(cr, hex(0x3a3050), w);
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-    fillShape(cr, hex(0x4a4060), w);
-    for (int side = -1; side <= 1; side += 2) {
-        cairo_arc(cr, cx + side * r * 0.35, cy - r * 0.1, r * 0.28, 0, 2 * kPi);
-        fillShape(cr, palette::kWhite, w * 0.6);
-        cairo_arc(cr, cx + side * r * 0.35 + 3, cy - r * 0.05, r * 0.12, 0, 2 * kPi);
-        setColour(cr, palette::kInk);
-        cairo_fill(cr);
-    }
-    cairo_arc(cr, cx, cy + r * 0.4, r * 0.25, 0.2, kPi - 0.2);
-    setColour(cr, palette::kWhite);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    drawSpider(cr, {90, 128, 64});
 }
 
 // The spider's thread, straight from the top-left corner (the spider) to the
@@ -191,8 +167,8 @@ void drawVisitor(Canvas& canvas, const ArtCall& call) {
                 {j.head.x - j.headRadius * 0.9, j.head.y - j.headRadius * 0.45, j.headRadius * 1.8, j.headRadius * 0.5},
                 j.headRadius * 0.2);
     fillShape(cr, hex(0x9ae8ff), 2.5);
-    if (state != "arrive") drawMagnet(cr, {j.nearHand.x + 10, j.nearHand.y}, j.headRadius * 1.3);
-    if (state == "got") drawCoin(cr, j.nearHand.x + j.headRadius * 1.6, j.nearHand.y, j.headRadius * 0.7);
+    if (state != "arrive") drawMagnet(cr, {j.nearHand.at.x + 10, j.nearHand.at.y}, j.headRadius * 1.3);
+    if (state == "got") drawCoin(cr, j.nearHand.at.x + j.headRadius * 1.6, j.nearHand.at.y, j.headRadius * 0.7);
     if (state == "arrive") drawSparkle(cr, j.head.x + j.headRadius * 1.5, j.head.y - j.headRadius, 22, palette::kWhite);
 }
 

@@ -46,18 +46,18 @@ void drawLostScene(Canvas& canvas, const ArtCall& call) {
     case 1: {
         // flown into a stone: he lies flat, the cap's propeller snapped off, the coin far above
         drawCoin(cr, W * 0.5, H * 0.14, 24);
-        drawStone(cr, {W * 0.62, floor - 50, 70, 56});
+        drawStone(cr, {W * 0.08, floor - 50, 70, 56});
         Pose pose = standing(Facing::Right, Face::Pain);
         pose.nearArm = {90, 0};
         pose.farArm = {100, 0};
         cairo_save(cr);
-        cairo_translate(cr, W * 0.32, floor - 6);
+        cairo_translate(cr, W * 0.8, floor - 6);
         cairo_rotate(cr, -kPi / 2);
         const FigureJoints j = drawFigure(cr, Who::Husband, pose, {0, 0, H * 0.5});
         drawHeadgear(cr, 9, j.head.x, j.head.y - j.headRadius, j.headRadius * 2);
         cairo_restore(cr);
-        drawSparkle(cr, W * 0.2, floor - 70, 20, palette::kGold);
-        drawSparkle(cr, W * 0.3, floor - 90, 16, palette::kGold);
+        drawSparkle(cr, W * 0.32, floor - 70, 20, palette::kGold);
+        drawSparkle(cr, W * 0.42, floor - 90, 16, palette::kGold);
         break;
     }
     case 2: {
@@ -128,8 +128,8 @@ void drawLostScene(Canvas& canvas, const ArtCall& call) {
         Pose wife = standing(Facing::Left, draw ? Face::Crying : Face::Happy);
         wife.nearArm = {90, 0};
         const FigureJoints w = drawFigure(cr, Who::Wife, wife, {W * 0.75, floor + 10, H * 0.56});
-        drawHandSign(cr, h.nearHand.x, h.nearHand.y, 60, draw ? HandSign::Rock : HandSign::Paper, 90);
-        drawHandSign(cr, w.nearHand.x, w.nearHand.y, 60, draw ? HandSign::Rock : HandSign::Scissors, -90);
+        drawHandSign(cr, h.nearHand.at.x, h.nearHand.at.y, 60, draw ? HandSign::Rock : HandSign::Paper, 90);
+        drawHandSign(cr, w.nearHand.at.x, w.nearHand.at.y, 60, draw ? HandSign::Rock : HandSign::Scissors, -90);
         if (!draw) drawClover(cr, w.head.x + w.headRadius * 0.6, w.head.y - w.headRadius * 0.9, w.headRadius);
         break;
     }

@@ -217,7 +217,7 @@ void drawRemoteUser(Canvas& canvas, const ArtCall& call) {
     const FigureJoints j = drawFigure(cr, Who::Husband, pose, {W * 0.6, H - 6, H * 0.8});
     const double s = j.headRadius * 1.4;
     cairo_save(cr);
-    cairo_translate(cr, j.nearHand.x, j.nearHand.y);
+    cairo_translate(cr, j.nearHand.at.x, j.nearHand.at.y);
     cairo_rotate(cr, kPi / 2);
     roundedRect(cr, {-s * 0.25, -s * 0.5, s * 0.5, s}, s * 0.1);
     fillShape(cr, hex(0x3a3f4c), outlineFor(W) * 0.7);
@@ -226,7 +226,7 @@ void drawRemoteUser(Canvas& canvas, const ArtCall& call) {
     cairo_restore(cr);
     if (press)
         for (int i = 1; i <= 3; ++i) {
-            cairo_arc(cr, j.nearHand.x - s * 0.5, j.nearHand.y, s * 0.4 * i, kPi * 0.75, kPi * 1.25);
+            cairo_arc(cr, j.nearHand.at.x - s * 0.5, j.nearHand.at.y, s * 0.4 * i, kPi * 0.75, kPi * 1.25);
             setColour(cr, palette::kDanger);
             cairo_set_line_width(cr, 4);
             cairo_stroke(cr);

@@ -168,14 +168,14 @@ void drawRubberHusband(Canvas& canvas, const ArtCall&) {
     pose.facing = Facing::Front;
     pose.face = Face::Happy;
     pose.headTilt = -8;
-    pose.farArm = {170, 180};
+    pose.farArm = {172, 0};
     pose.nearArm = {30, 60};
     pose.nearLeg = {8, 0};
     pose.farLeg = {8, 0};
-    const FigureJoints joints = drawFigure(cr, Who::Husband, pose, {W * 0.58, H - 12, H * 0.64});
+    const FigureJoints joints = drawFigure(cr, Who::Husband, pose, {armX + H * 0.13, H - 12, H * 0.64});
     const double weight = outlineFor(W);
-    inkedLine(cr, joints.farHand, {armX, 0}, 12, hex(0xf7b8b0), weight);
-    for (double y = 20; y < joints.farHand.y - 10; y += 26)
+    inkedLine(cr, joints.farHand.at, {armX, 0}, 12, hex(0xf7b8b0), weight);
+    for (double y = 20; y < joints.farHand.at.y - 10; y += 26)
         strokeLine(cr, {armX - 4, y}, {armX + 4, y + 4}, 2, hex(0xd88a84));
     drawSpeedLines(cr, armX + 24, 40, 30, -90, palette::kInk, 2.5);
 }
@@ -349,14 +349,10 @@ void drawShellBall(Canvas& canvas, const ArtCall&) {
         cairo_set_line_width(cr, w);
         cairo_stroke(cr);
     }
-    // his face peeking out of the curl, and his shoes
-    cairo_arc(cr, cx + r * 0.35, cy + r * 0.3, r * 0.32, 0, 2 * kPi);
-    fillShape(cr, palette::kSkin, w);
-    cairo_arc(cr, cx + r * 0.42, cy + r * 0.24, r * 0.05, 0, 2 * kPi);
-    setColour(cr, palette::kInk);
-    cairo_fill(cr);
-    ellipsePath(cr, cx - r * 0.3, cy + r * 0.6, r * 0.22, r * 0.12);
+    // his face peeking out of the curl, and a shoe
+    ellipsePath(cr, cx - r * 0.45, cy + r * 0.62, r * 0.24, r * 0.13);
     fillShape(cr, hex(0x3a3f4c), w);
+    drawFace(cr, Who::Husband, Face::Sly, {cx + r * 0.32, cy + r * 0.28}, r * 0.78);
     cairo_arc(cr, cx, cy, r * 1.12, kPi * 0.9, kPi * 1.4);
     setColour(cr, palette::kInk);
     cairo_set_line_width(cr, 3);
@@ -376,11 +372,10 @@ void drawJumper(Canvas& canvas, const ArtCall& call) {
     pose.face = crouch ? Face::Angry : Face::Sly;
     pose.headTilt = crouch ? 0 : -10;
     if (crouch) {
-        pose.nearLeg = {60, -110};
-        pose.farLeg = {60, -110};
-        pose.nearArm = {30, 40};
-        pose.farArm = {30, 40};
-        pose.squash = 0.8;
+        pose.nearLeg = {35, -70};
+        pose.farLeg = {35, -70};
+        pose.nearArm = {-30, 20};
+        pose.farArm = {-30, 20};
     } else {
         pose.nearArm = {160, 10};
         pose.farArm = {20, 10};

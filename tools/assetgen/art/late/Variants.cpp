@@ -6,6 +6,7 @@
 #include "tools/assetgen/art/late/Items.h"
 #include "tools/assetgen/art/late/LateArt.h"
 #include "tools/assetgen/art/late/Shapes.h"
+#include "tools/assetgen/kit/Creatures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +16,6 @@ namespace late {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-const Rgb kSnake = hex(0x8a5ac8);
-const Rgb kBelly = hex(0xf2d266);
 const Rgb kPlaster = hex(0xe8d2b4);
 
 // A rung smashed by the hammer: its two ends snapped and drooping, the
@@ -48,75 +47,14 @@ void drawFluteLying(Canvas& canvas, const ArtCall&) {
     drawFlute(canvas.cr(), whole(canvas), true);
 }
 
-// "snake2 awake|angry|asleep": the purple snake coiled on the left of the
-// coin: awake with its head up watching the left, rearing with its fangs
-// out and hissing, or flat asleep with "z"s.
-void drawSnake(Canvas& canvas, const ArtCall& call) {
-    cairo_t* cr = canvas.cr();
-    const double W = canvas.width(), H = canvas.height();
+// "snake2 awake|angry|asleep": the snake coiled left of the coin (which
+// shows at the top right), facing the left where the husband comes from.
+void drawSnake2(Canvas& canvas, const ArtCall& call) {
     const std::string& state = call.arg(0);
-    const double w = outlineFor(H);
-    for (int i = 0; i < 3; ++i) {
-        ellipsePath(cr, W * 0.55, H - 22 - i * 18, W * (0.3 - i * 0.06), 20);
-        fillShape(cr, i % 2 ? lighter(kSnake, 0.15) : kSnake, w);
-    }
-    Point2 head{W * 0.2, H * 0.3};
-    if (state == "angry") head = {W * 0.12, H * 0.16};
-    if (state == "asleep") head = {W * 0.22, H - 30};
-    cairo_move_to(cr, W * 0.45, H - 60);
-    cairo_curve_to(cr, W * 0.4, H * 0.3, head.x + 40, head.y + 10, head.x + 10, head.y);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    setColour(cr, palette::kInk);
-    cairo_set_line_width(cr, 30 + 2 * w);
-    cairo_stroke_preserve(cr);
-    setColour(cr, kSnake);
-    cairo_set_line_width(cr, 30);
-    cairo_stroke_preserve(cr);
-    setColour(cr, kBelly);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
-    ellipsePath(cr, head.x, head.y, 34, 24);
-    fillShape(cr, kSnake, w);
-    if (state == "asleep") {
-        strokeLine(cr, {head.x - 16, head.y - 4}, {head.x - 4, head.y - 4}, 3, palette::kInk);
-        for (int i = 0; i < 3; ++i) {
-            const double zx = head.x + 30 + i * 22, zy = head.y - 30 - i * 22, s = 10 + i * 3;
-            cairo_move_to(cr, zx - s, zy - s);
-            cairo_line_to(cr, zx + s, zy - s);
-            cairo_line_to(cr, zx - s, zy + s);
-            cairo_line_to(cr, zx + s, zy + s);
-            setColour(cr, palette::kWhite);
-            cairo_set_line_width(cr, 4);
-            cairo_stroke(cr);
-        }
-        return;
-    }
-    cairo_arc(cr, head.x - 10, head.y - 8, 8, 0, 2 * kPi);
-    fillShape(cr, state == "angry" ? hex(0xffe040) : palette::kWhite, w * 0.6);
-    cairo_arc(cr, head.x - 12, head.y - 8, 3.5, 0, 2 * kPi);
-    setColour(cr, palette::kInk);
-    cairo_fill(cr);
-    if (state == "angry") {
-        polygonPath(cr, {{head.x - 30, head.y + 6},
-                         {head.x - 60, head.y + 2},
-                         {head.x - 52, head.y + 10},
-                         {head.x - 62, head.y + 16},
-                         {head.x - 30, head.y + 12}});
-        fillFlat(cr, palette::kDanger, 1.5);
-        for (double fx : {head.x - 26, head.x - 16}) {
-            polygonPath(cr, {{fx, head.y + 8}, {fx + 5, head.y + 8}, {fx + 2, head.y + 20}});
-            fillFlat(cr, palette::kWhite, 1.5);
-        }
-        drawAngerMark(cr, head.x + 26, head.y - 26, 26);
-        drawBurst(cr, head.x - 40, head.y, 40, 56, 5, palette::kInk, 3);
-    } else {
-        polygonPath(cr, {{head.x - 30, head.y + 6},
-                         {head.x - 46, head.y + 4},
-                         {head.x - 40, head.y + 10},
-                         {head.x - 46, head.y + 14},
-                         {head.x - 30, head.y + 10}});
-        fillFlat(cr, palette::kDanger, 1.5);
-    }
+    const SnakeMood mood = state == "angry"    ? SnakeMood::Angry
+                           : state == "asleep" ? SnakeMood::Asleep
+                                               : SnakeMood::Awake;
+    drawSnake(canvas.cr(), mood, Facing::Left, {canvas.width() * 0.45, canvas.height() - 4.0, canvas.height() * 0.92});
 }
 
 // The picture frame's parts. "frame hung": hanging by its cord from a nail;
@@ -251,7 +189,7 @@ void drawHint(Canvas& canvas, const ArtCall& call) {
 
 constexpr Art kArt[] = {
     {"smashedrung", drawSmashedRung},   {"menuhammer", drawMenuHammer},
-    {"flute", drawFluteLying},          {"snake2", drawSnake},
+    {"flute", drawFluteLying},          {"snake2", drawSnake2},
     {"frame", drawPictureFrame},        {"hammerblow", drawHammerBlow},
     {"wallspot", drawWallSpot},         {"wallhole", drawWallHole},
     {"hidinginwall", drawHidingInWall}, {"hint", drawHint},

@@ -15,25 +15,27 @@ double weightFor(Box box) {
     return outlineFor(std::min(box.width, box.height));
 }
 
+// A tuft of his curly hair, tied with a red band.
 void drawLock(cairo_t* cr, Box b) {
     const double w = weightFor(b);
     const Rgb hair = palette::kHusbandHair;
-    for (int i = 0; i < 5; ++i) {
-        const double x = b.x + b.width * (0.25 + i * 0.12);
-        cairo_move_to(cr, x, b.y + b.height * 0.85);
-        cairo_curve_to(cr, x - b.width * 0.25, b.y + b.height * 0.6, x + b.width * 0.25, b.y + b.height * 0.4,
-                       x - b.width * 0.05 + i * 2, b.y + b.height * 0.12);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        setColour(cr, palette::kInk);
-        cairo_set_line_width(cr, b.width * 0.12 + 2 * w);
-        cairo_stroke_preserve(cr);
-        setColour(cr, i % 2 ? lighter(hair, 0.2) : hair);
-        cairo_set_line_width(cr, b.width * 0.12);
+    const Point2 curls[] = {{0.3, 0.55}, {0.5, 0.45}, {0.7, 0.55}, {0.38, 0.32}, {0.62, 0.32}, {0.5, 0.2}};
+    for (Point2 c : curls) {
+        cairo_arc(cr, b.x + b.width * c.x, b.y + b.height * c.y, b.width * 0.17, 0, 2 * kPi);
+        fillShape(cr, hair, w);
+    }
+    for (Point2 c : curls) {
+        cairo_arc(cr, b.x + b.width * c.x - 2, b.y + b.height * c.y - 2, b.width * 0.07, kPi, 1.8 * kPi);
+        setColour(cr, lighter(hair, 0.35));
+        cairo_set_line_width(cr, w * 0.8);
         cairo_stroke(cr);
     }
-    // tied with a red band
-    roundedRect(cr, {b.x + b.width * 0.3, b.y + b.height * 0.62, b.width * 0.46, b.height * 0.1}, b.height * 0.04);
+    roundedRect(cr, {b.x + b.width * 0.32, b.y + b.height * 0.7, b.width * 0.36, b.height * 0.12}, b.height * 0.04);
     fillShape(cr, palette::kDanger, w);
+    strokeLine(cr, {b.x + b.width * 0.42, b.y + b.height * 0.82}, {b.x + b.width * 0.36, b.y + b.height * 0.95},
+               b.width * 0.06, palette::kDanger);
+    strokeLine(cr, {b.x + b.width * 0.58, b.y + b.height * 0.82}, {b.x + b.width * 0.64, b.y + b.height * 0.95},
+               b.width * 0.06, palette::kDanger);
 }
 
 void drawGiftIcon(cairo_t* cr, int item, Box b) {

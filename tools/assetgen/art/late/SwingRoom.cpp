@@ -290,7 +290,7 @@ void drawFlyer(Canvas& canvas, const ArtCall& call) {
     const std::string& state = call.arg(0);
     Pose pose;
     pose.facing = Facing::Right;
-    Placement at{W * 0.5, H - 4, H * 0.7};
+    Placement at{W * 0.5, H - 4, H * 0.8};
     if (state == "rise") {
         pose.face = Face::Surprised;
         pose.nearArm = {150, 20};
@@ -307,7 +307,8 @@ void drawFlyer(Canvas& canvas, const ArtCall& call) {
         pose.farArm = {160, 10};
         pose.nearLeg = {-10, -40};
         pose.farLeg = {10, -20};
-        at.y = H * 0.92;
+        at.y = H - 14;
+        at.height = H * 0.76;
     } else {
         pose.face = Face::Pain;
         pose.lean = -20;

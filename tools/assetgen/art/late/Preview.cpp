@@ -1,0 +1,184 @@
+// The stage grid's previews of stages 13 to 25: each a small scene put
+// together from the room's own pictures, read from the list by file name
+// and drawn by the same code the room gets them from, so a preview never
+// drifts from its room.
+
+#include "tools/assetgen/AssetList.h"
+#include "tools/assetgen/Painter.h"
+#include "tools/assetgen/art/late/LateArt.h"
+#include "tools/assetgen/art/late/Shapes.h"
+#include "tools/assetgen/kit/ArtError.h"
+
+#include <cstring>
+#include <span>
+#include <string>
+
+namespace late {
+
+namespace {
+
+// One picture of the room in the preview: its top-left corner there and the
+// scale it is shown at; `mirror` flips it as the room does.
+struct Piece {
+    const char* file;
+    double x;
+    double y;
+    double scale;
+    bool mirror = false;
+};
+
+struct RoomPreview {
+    int stage;
+    double floorY;  // where the floor starts, from the top
+    std::span<const Piece> pieces;
+};
+
+constexpr Piece kStage13[] = {
+    {"Stage/money.png", 263, 0, 0.45},      {"Stage/swingbar2.png", 0, 34, 0.875},
+    {"Stage/swingstone.png", 205, 66, 0.8}, {"Stage/swingstone.png", 305, 66, 0.8},
+    {"Stage/tree1.png", 40, 22, 0.42},      {"ItemInven/item4.png", 470, 142, 0.6},
+};
+constexpr Piece kStage14[] = {
+    {"Stage/sadari5.png", 206, 12, 0.3},      {"Stage/wifeface.png", 196, 200, 0.4},
+    {"Stage/money.png", 264, 205, 0.45},      {"Stage/wifeface.png", 330, 200, 0.4},
+    {"Stage/menumangchi.png", 450, 110, 1.1},
+};
+constexpr Piece kStage15[] = {
+    {"Stage/bigtree.png", 20, 0, 0.4},
+    {"Stage/money.png", 430, 112, 0.6},
+    {"Stage/snake2-1.png", 300, 110, 0.55},
+    {"Stage/goldpiri.png", 190, 200, 0.7},
+};
+constexpr Piece kStage16[] = {
+    {"Stage/acja1.png", 60, 30, 0.5},     {"Stage/acja3.png", 380, 30, 0.5},   {"Stage/mangchi.png", 240, 120, 0.6},
+    {"Stage/mangchi.png", 280, 120, 0.6}, {"Stage/money.png", 470, 160, 0.55},
+};
+constexpr Piece kStage17[] = {
+    {"Stage/pipe2.png", 300, -110, 0.4}, {"Stage/pipe1.png", 300, 140, 0.4},     {"Stage/pipe2.png", 430, -140, 0.4},
+    {"Stage/pipe1.png", 430, 110, 0.4},  {"Stage/nampyunface.png", 90, 90, 0.8}, {"Stage/money.png", 370, 95, 0.55},
+};
+constexpr Piece kStage18[] = {
+    {"Action/action5-1.png", 10, 20, 0.48}, {"Stage/mount.png", 120, 150, 0.55}, {"Stage/hosu1.png", 200, 170, 0.5},
+    {"Stage/hairggang.png", 460, 160, 0.7}, {"Stage/money.png", 470, 20, 0.55},
+};
+constexpr Piece kStage19[] = {
+    {"Stage/moneybar.png", 62, 206, 0.8},
+    {"Stage/money.png", 330, 50, 0.8},
+    {"Stage/heartx.png", 140, 110, 0.9},
+};
+constexpr Piece kStage20[] = {
+    {"Stage/money.png", 263, 0, 0.45},       {"Stage/swingbar.png", 0, 34, 0.875},
+    {"Stage/swingstone.png", 103, 66, 0.8},  {"Stage/swingstone.png", 409, 66, 0.8},
+    {"Stage/hosu1.png", 90, 160, 0.55},      {"ItemInven/item4.png", 480, 142, 0.6},
+    {"Action/action4-3.png", 240, 105, 0.5},
+};
+constexpr Piece kStage21[] = {
+    {"Stage/gumgo1.png", 225, 30, 0.55},
+    {"Stage/wardrobe1.png", 90, 16, 0.42},
+    {"Action/action16-1.png", 400, 60, 0.5},
+};
+constexpr Piece kStage22[] = {
+    {"Stage/sane1.png", 220, 40, 0.6},        {"Action/action26-1.png", 60, 36, 0.43},
+    {"Action/action27-1.png", 370, 36, 0.43}, {"Action/action27-5.png", 370, 36, 0.43},
+    {"Stage/money.png", 262, 160, 0.5},       {"Stage/kaizibutton.png", 150, 206, 0.45},
+};
+constexpr Piece kStage23[] = {
+    {"Stage/spiderhand.png", 0, 0, 0.8},
+    {"Stage/money.png", 330, 110, 0.6},
+    {"Stage/wifemoney1.png", 400, 130, 0.55},
+};
+constexpr Piece kStage24[] = {
+    {"Stage/teleport3.png", 60, 30, 0.5},     {"Action/action20-2.png", 50, 70, 0.5},
+    {"Action/action21.png", 150, 70, 0.5},    {"Stage/money.png", 320, 110, 0.6},
+    {"Stage/wifemoney1.png", 400, 140, 0.55},
+};
+constexpr Piece kStage25[] = {
+    {"Stage/cuton1.png", 136, 0, 0.45},  {"Action/action22.png", 350, 60, 0.52},
+    {"Stage/angry4.png", 440, 30, 0.5},  {"Action/action28-3.png", 160, 60, 0.52},
+    {"Stage/money.png", 60, 196, 0.45},  {"Stage/money.png", 110, 206, 0.45},
+    {"Stage/money.png", 300, 206, 0.45}, {"Stage/money.png", 470, 200, 0.45},
+};
+
+constexpr RoomPreview kPreviews[] = {
+    {13, 200, kStage13}, {14, 228, kStage14}, {15, 200, kStage15}, {16, 190, kStage16}, {17, 250, kStage17},
+    {18, 200, kStage18}, {19, 250, kStage19}, {20, 200, kStage20}, {21, 205, kStage21}, {22, 200, kStage22},
+    {23, 200, kStage23}, {24, 200, kStage24}, {25, 205, kStage25},
+};
+
+const AssetList& theList() {
+    static const AssetList list = [] {
+        std::string problem;
+        auto loaded = loadAssetList(STASH_ASSET_LIST, problem);
+        if (!loaded) throw ArtError("the previews cannot read the list: " + problem);
+        return *loaded;
+    }();
+    return list;
+}
+
+// The listed picture `file`, drawn as the pack draws it, at (x, y) and `scale`.
+void drawListed(cairo_t* cr, const Piece& piece) {
+    const AssetEntry* entry = theList().find(piece.file);
+    if (!entry) throw ArtError(std::string("the preview names ") + piece.file + ", which the list does not have");
+    const Image image = paintPicture(*entry);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width(), image.height());
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int row = 0; row < image.height(); ++row)
+        for (int column = 0; column < image.width(); ++column) {
+            const Colour c = image.pixels()[static_cast<std::size_t>(row) * image.width() + column];
+            auto pre = [&c](std::uint8_t v) { return static_cast<std::uint32_t>((v * c.a + 127) / 255); };
+            const std::uint32_t pixel = (std::uint32_t{c.a} << 24) | (pre(c.r) << 16) | (pre(c.g) << 8) | pre(c.b);
+            std::memcpy(data + row * stride + column * 4, &pixel, 4);
+        }
+    cairo_surface_mark_dirty(surface);
+    cairo_save(cr);
+    cairo_translate(cr, piece.x, piece.y);
+    cairo_scale(cr, piece.scale, piece.scale);
+    if (piece.mirror) {
+        cairo_translate(cr, image.width(), 0);
+        cairo_scale(cr, -1, 1);
+    }
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(surface);
+}
+
+// "roompreview N": stage N's room in small: its wall and floor and the
+// pictures a player meets there first.
+void drawRoomPreview(Canvas& canvas, const ArtCall& call) {
+    cairo_t* cr = canvas.cr();
+    const double W = canvas.width(), H = canvas.height();
+    const int stage = call.number(0);
+    for (const RoomPreview& preview : kPreviews) {
+        if (preview.stage != stage) continue;
+        cairo_rectangle(cr, 0, 0, W, H);
+        setColour(cr, palette::kWall);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0, preview.floorY, W, H - preview.floorY);
+        setColour(cr, palette::kFloor);
+        cairo_fill(cr);
+        strokeLine(cr, {0, preview.floorY}, {W, preview.floorY}, 3, darker(palette::kFloor, 0.3));
+        for (const Piece& piece : preview.pieces)
+            drawListed(cr, piece);
+        cairo_rectangle(cr, 1.5, 1.5, W - 3, H - 3);
+        setColour(cr, palette::kInk);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        return;
+    }
+    throw ArtError("no room preview for stage " + call.arg(0));
+}
+
+constexpr Art kArt[] = {
+    {"roompreview", drawRoomPreview},
+};
+
+}  // namespace
+
+std::span<const Art> previewArt() {
+    return kArt;
+}
+
+}  // namespace late

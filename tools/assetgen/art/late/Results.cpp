@@ -4,6 +4,7 @@
 #include "tools/assetgen/art/late/Items.h"
 #include "tools/assetgen/art/late/LateArt.h"
 #include "tools/assetgen/art/late/Shapes.h"
+#include "tools/assetgen/kit/Creatures.h"
 
 #include <cmath>
 
@@ -79,19 +80,7 @@ void drawLostScene(Canvas& canvas, const ArtCall& call) {
     }
     case 8: {
         // the ordinary flute only woke the snake: it rears, he runs
-        ellipsePath(cr, W * 0.7, floor - 10, 70, 22);
-        fillShape(cr, hex(0x8a5ac8), outlineFor(W));
-        cairo_move_to(cr, W * 0.72, floor - 20);
-        cairo_curve_to(cr, W * 0.72, floor - 120, W * 0.6, floor - 150, W * 0.55, floor - 150);
-        setColour(cr, palette::kInk);
-        cairo_set_line_width(cr, 32);
-        cairo_stroke_preserve(cr);
-        setColour(cr, hex(0x8a5ac8));
-        cairo_set_line_width(cr, 26);
-        cairo_stroke(cr);
-        ellipsePath(cr, W * 0.53, floor - 152, 30, 22);
-        fillShape(cr, hex(0x8a5ac8), outlineFor(W));
-        drawAngerMark(cr, W * 0.6, floor - 200, 30);
+        drawSnake(cr, SnakeMood::Angry, Facing::Left, {W * 0.68, floor + 10, H * 0.5});
         drawFlute(cr, {W * 0.35, floor - 10, 90, 22}, false);
         Pose pose = standing(Facing::Left, Face::Scared);
         pose.nearArm = {150, 30};

@@ -1,4 +1,4 @@
-// The stage grid's previews of stages 13 to 25: each a small scene put
+// The stage grid's previews: each a small scene put
 // together from the room's own pictures, read from the list by file name
 // and drawn by the same code the room gets them from, so a preview never
 // drifts from its room.
@@ -31,6 +31,24 @@ struct RoomPreview {
     int stage;
     double floorY;  // where the floor starts, from the top
     std::span<const Piece> pieces;
+};
+
+// A picture placed as the room places it: its bottom-left corner in the
+// game's points.
+struct RoomPiece {
+    const char* file;
+    double x;
+    double y;
+};
+
+// A room seen whole or in part: the game's points from `bottom` up, at
+// `scale`, the room's width centred in the preview.
+struct RoomView {
+    int stage;
+    double bottom;
+    double scale;
+    double lineHeight;  // the floor line, in the game's points; 0: none
+    std::span<const RoomPiece> pieces;
 };
 
 constexpr Piece kStage13[] = {
@@ -99,6 +117,75 @@ constexpr Piece kStage25[] = {
     {"Stage/money.png", 300, 206, 0.45}, {"Stage/money.png", 470, 200, 0.45},
 };
 
+constexpr RoomPiece kRoom1[] = {
+    {"Stage/wardrobe1.png", 70, 366},
+    {"Stage/canddage.png", 26, 188},
+    {"Stage/can1.png", 534, 216},
+    {"Stage/line.png", 0, 450},
+};
+constexpr RoomPiece kRoom2[] = {
+    {"Intro/mousebackground1.png", 0, 0},
+    {"Stage/money.png", 33, 910},
+    {"Stage/nampyunface.png", 270, 175},
+    {"Stage/movebutton.png", 0, 0},
+};
+constexpr RoomPiece kRoom3[] = {
+    {"Stage/line.png", 0, 380},      {"Stage/cleangi.png", 26, 342}, {"Stage/jipge.png", 484, 360},
+    {"Stage/apjung5.png", 235, 212}, {"Stage/money.png", 537, 248},
+};
+constexpr RoomPiece kRoom4[] = {
+    {"Stage/sadari0.png", 105, 226},       {"Stage/sadaributton1.png", 75, 878}, {"Stage/sadaributton2.png", 287, 878},
+    {"Stage/sadaributton3.png", 499, 878}, {"Stage/wifeface.png", 61, 176},      {"Stage/money.png", 284, 180},
+    {"Stage/wifeface.png", 485, 176},
+};
+constexpr RoomPiece kRoom5[] = {
+    {"Stage/line.png", 0, 440},
+    {"Stage/bigtree.png", 30, 398},
+    {"Stage/dut1.png", 447, 321},
+    {"Stage/money.png", 525, 238},
+};
+constexpr RoomPiece kRoom6[] = {
+    {"Stage/money.png", 283, 300},
+    {"Stage/heartx.png", 279, 130},
+    {"Stage/moneybar.png", 20, 66},
+};
+constexpr RoomPiece kRoom7[] = {
+    {"Stage/line.png", 0, 380},    {"Stage/warningbell1.png", 156, 789}, {"Stage/sab.png", 240, 354},
+    {"Stage/money.png", 537, 248}, {"Stage/bigstone.png", 560, 342},
+};
+constexpr RoomPiece kRoom8[] = {
+    {"Stage/line.png", 0, 500},
+    {"Stage/money.png", 537, 338},
+    {"Stage/bigtree.png", 10, 467},
+    {"Stage/snake1-1.png", 318, 236},
+};
+constexpr RoomPiece kRoom9[] = {
+    {"Stage/line.png", 0, 380},
+    {"Stage/menu.png", 165, 255},
+};
+constexpr RoomPiece kRoom10[] = {
+    {"Intro/mousebackground2.png", 0, 0},
+    {"Stage/moneymouse.png", 274, 910},
+    {"Stage/nampyunface2.png", 585, 200},
+    {"Stage/movebutton.png", 0, 0},
+};
+constexpr RoomPiece kRoom11[] = {
+    {"Stage/pipe1.png", 400, 10},
+    {"Stage/pipe2.png", 400, 736},
+    {"Stage/money.png", 554, 565},
+    {"Stage/nampyunface.png", 80, 545},
+};
+constexpr RoomPiece kRoom12[] = {
+    {"Stage/line.png", 0, 500},        {"Stage/beehouse.png", 249, 832}, {"Stage/mangto1.png", 390, 390},
+    {"ItemInven/item21.png", 84, 290}, {"Stage/money.png", 526, 243},
+};
+
+constexpr RoomView kViews[] = {
+    {1, 170, 0.38, 450, kRoom1}, {2, 0, 0.22, 0, kRoom2},   {3, 190, 0.48, 380, kRoom3}, {4, 160, 0.3, 0, kRoom4},
+    {5, 200, 0.36, 440, kRoom5}, {6, 40, 0.5, 0, kRoom6},   {7, 190, 0.32, 380, kRoom7}, {8, 220, 0.32, 500, kRoom8},
+    {9, 200, 0.7, 380, kRoom9},  {10, 0, 0.22, 0, kRoom10}, {11, 0, 0.22, 0, kRoom11},   {12, 220, 0.3, 500, kRoom12},
+};
+
 constexpr RoomPreview kPreviews[] = {
     {13, 200, kStage13}, {14, 228, kStage14}, {15, 200, kStage15}, {16, 190, kStage16}, {17, 250, kStage17},
     {18, 200, kStage18}, {19, 250, kStage19}, {20, 200, kStage20}, {21, 205, kStage21}, {22, 200, kStage22},
@@ -115,11 +202,15 @@ const AssetList& theList() {
     return list;
 }
 
+const AssetEntry& listed(const char* file) {
+    const AssetEntry* entry = theList().find(file);
+    if (!entry) throw ArtError(std::string("the preview names ") + file + ", which the list does not have");
+    return *entry;
+}
+
 // The listed picture `file`, drawn as the pack draws it, at (x, y) and `scale`.
 void drawListed(cairo_t* cr, const Piece& piece) {
-    const AssetEntry* entry = theList().find(piece.file);
-    if (!entry) throw ArtError(std::string("the preview names ") + piece.file + ", which the list does not have");
-    const Image image = paintPicture(*entry);
+    const Image image = paintPicture(listed(piece.file));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width(), image.height());
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
@@ -146,7 +237,9 @@ void drawListed(cairo_t* cr, const Piece& piece) {
 }
 
 // "roompreview N": stage N's room in small: its wall and floor and the
-// pictures a player meets there first.
+// pictures a player meets there first. Stages 1 to 12 are seen as their
+// rooms place them; 13 to 25 are put together closer, so the top of the
+// room and its floor fit in one strip.
 void drawRoomPreview(Canvas& canvas, const ArtCall& call) {
     cairo_t* cr = canvas.cr();
     const double W = canvas.width(), H = canvas.height();
@@ -162,6 +255,29 @@ void drawRoomPreview(Canvas& canvas, const ArtCall& call) {
         strokeLine(cr, {0, preview.floorY}, {W, preview.floorY}, 3, darker(palette::kFloor, 0.3));
         for (const Piece& piece : preview.pieces)
             drawListed(cr, piece);
+        cairo_rectangle(cr, 1.5, 1.5, W - 3, H - 3);
+        setColour(cr, palette::kInk);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        return;
+    }
+    for (const RoomView& view : kViews) {
+        if (view.stage != stage) continue;
+        const double offset = (W - 640 * view.scale) / 2;
+        cairo_rectangle(cr, 0, 0, W, H);
+        setColour(cr, palette::kWall);
+        cairo_fill(cr);
+        if (view.lineHeight > 0) {
+            const double floorY = H - (view.lineHeight - view.bottom) * view.scale;
+            cairo_rectangle(cr, 0, floorY, W, H - floorY);
+            setColour(cr, palette::kFloor);
+            cairo_fill(cr);
+        }
+        for (const RoomPiece& piece : view.pieces) {
+            const double height = listed(piece.file).height;
+            drawListed(cr, {piece.file, offset + piece.x * view.scale,
+                            H - (piece.y + height - view.bottom) * view.scale, view.scale});
+        }
         cairo_rectangle(cr, 1.5, 1.5, W - 3, H - 3);
         setColour(cr, palette::kInk);
         cairo_set_line_width(cr, 3);

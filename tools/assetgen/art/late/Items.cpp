@@ -402,7 +402,7 @@ namespace late {
 
 namespace {
 
-// "item N": item N filling its picture; the item card's bigger picture puts
+// "lateitem N": item N filling its picture; the item card's bigger picture puts
 // a warm glow behind it, as something just found.
 void drawItemArt(Canvas& canvas, const ArtCall& call) {
     cairo_t* cr = canvas.cr();
@@ -421,7 +421,7 @@ void drawItemArt(Canvas& canvas, const ArtCall& call) {
 }
 
 constexpr Art kArt[] = {
-    {"item", drawItemArt},
+    {"lateitem", drawItemArt},
 };
 
 }  // namespace

@@ -64,7 +64,7 @@ void drawTrunk(cairo_t* cr, double cx, double top, double bottom, double width, 
     fillShape(cr, palette::kWood, weight);
 }
 
-// "tree sapling|full|chopped|felled". The sapling grows from its bottom
+// "growingtree sapling|full|chopped|felled". The sapling grows from its bottom
 // centre from a speck (a bright leafy blob that still shows as green when
 // drawn tiny) to full size; the full tree carries a purple fruit; the
 // chopped one has a notch cut where the axe bites; the felled one lies on
@@ -387,7 +387,7 @@ void drawJumper(Canvas& canvas, const ArtCall& call) {
 
 constexpr Art kArt[] = {
     {"swingbar", drawSwingBar},   {"swingstone", drawSwingStone},
-    {"tree", drawTree},           {"axe", drawAxe},
+    {"growingtree", drawTree},    {"axe", drawAxe},
     {"pouring", drawPouring},     {"rubberhusband", drawRubberHusband},
     {"rubberarm", drawRubberArm}, {"rubberhand", drawRubberHand},
     {"hose", drawHose},           {"spirit", drawSpirit},

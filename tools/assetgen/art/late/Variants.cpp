@@ -42,7 +42,7 @@ void drawMenuHammer(Canvas& canvas, const ArtCall&) {
     drawHammer(canvas.cr(), canvas.width() * 0.45, canvas.height() - 3, length, 12);
 }
 
-// "flute golden": the golden flute lying in the room.
+// "goldflute": the golden flute lying in the room.
 void drawFluteLying(Canvas& canvas, const ArtCall&) {
     drawFlute(canvas.cr(), whole(canvas), true);
 }
@@ -189,7 +189,7 @@ void drawHint(Canvas& canvas, const ArtCall& call) {
 
 constexpr Art kArt[] = {
     {"smashedrung", drawSmashedRung},   {"menuhammer", drawMenuHammer},
-    {"flute", drawFluteLying},          {"snake2", drawSnake2},
+    {"goldflute", drawFluteLying},      {"snake2", drawSnake2},
     {"frame", drawPictureFrame},        {"hammerblow", drawHammerBlow},
     {"wallspot", drawWallSpot},         {"wallhole", drawWallHole},
     {"hidinginwall", drawHidingInWall}, {"hint", drawHint},

@@ -1,4 +1,4 @@
-// Stage 21: the open wardrobe, the fallen blanket, the remote, the wall safe
+// Stage 21: the open wardrobe, the remote, the wall safe
 // with its keypad and display, the open safe and the floor clue.
 
 #include "stages/SafeCode.h"
@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 const Rgb kSteel = hex(0x7c8a9a);
-const Rgb kBlanket = hex(0x8fb8e8);
 
 // The wardrobe standing open: both doors swung out, a shelf inside at the
 // height where the blanket lies, the hanging rail below it.
@@ -54,38 +53,6 @@ void drawOpenWardrobe(Canvas& canvas, const ArtCall&) {
         fillShape(cr, lighter(palette::kWood, 0.1), w);
         cairo_arc(cr, edge - side * 8, H / 2, 4, 0, 2 * kPi);
         fillFlat(cr, palette::kGold, w * 0.5);
-    }
-}
-
-// The blanket fallen on the floor in a heap; one corner folded back shows a
-// scrap of paper lying under it.
-void drawFallenBlanket(Canvas& canvas, const ArtCall&) {
-    cairo_t* cr = canvas.cr();
-    const double W = canvas.width(), H = canvas.height();
-    const double w = outlineFor(H);
-    cairo_move_to(cr, 6, H - 10);
-    cairo_curve_to(cr, 0, H * 0.5, W * 0.2, H * 0.12, W * 0.45, H * 0.18);
-    cairo_curve_to(cr, W * 0.7, H * 0.02, W * 0.98, H * 0.3, W - 6, H * 0.55);
-    cairo_line_to(cr, W - 30, H - 8);
-    // the folded-back corner, bottom right
-    cairo_line_to(cr, W * 0.86, H - 8);
-    cairo_line_to(cr, W * 0.8, H * 0.62);
-    cairo_line_to(cr, W * 0.74, H - 8);
-    cairo_close_path(cr);
-    fillShape(cr, kBlanket, w);
-    polygonPath(cr, {{W * 0.86, H - 8}, {W * 0.8, H * 0.62}, {W * 0.95, H * 0.72}});
-    fillShape(cr, lighter(kBlanket, 0.3), w);
-    for (int i = 0; i < 4; ++i) {
-        cairo_move_to(cr, W * (0.15 + i * 0.16), H * 0.4);
-        cairo_curve_to(cr, W * (0.2 + i * 0.16), H * 0.6, W * (0.1 + i * 0.16), H * 0.75, W * (0.18 + i * 0.16),
-                       H * 0.9);
-        setColour(cr, darker(kBlanket, 0.2));
-        cairo_set_line_width(cr, w * 0.8);
-        cairo_stroke(cr);
-    }
-    for (int i = 0; i < 6; ++i) {
-        cairo_arc(cr, W * (0.2 + i * 0.1), H * (0.35 + (i % 2) * 0.2), 5, 0, 2 * kPi);
-        fillFlat(cr, palette::kWhite, 1);
     }
 }
 
@@ -234,11 +201,9 @@ void drawRemoteUser(Canvas& canvas, const ArtCall& call) {
 }
 
 constexpr Art kArt[] = {
-    {"openwardrobe", drawOpenWardrobe}, {"fallenblanket", drawFallenBlanket},
-    {"remote", drawRemoteLying},        {"safe", drawSafe},
-    {"safedisplay", drawSafeDisplay},   {"keypressed", drawKeyPressed},
-    {"opensafe", drawOpenSafe},         {"safeclue", drawSafeClue},
-    {"remoteuser", drawRemoteUser},
+    {"openwardrobe", drawOpenWardrobe}, {"remote", drawRemoteLying},    {"safe", drawSafe},
+    {"safedisplay", drawSafeDisplay},   {"keypressed", drawKeyPressed}, {"opensafe", drawOpenSafe},
+    {"safeclue", drawSafeClue},         {"remoteuser", drawRemoteUser},
 };
 
 }  // namespace

@@ -63,78 +63,6 @@ void drawCurtain(Canvas& canvas, const ArtCall&) {
     strokeLine(cr, {0, H * 0.1}, {W, H * 0.1}, 5, palette::kGold);
 }
 
-// "wifewatch calm|scream": the wife at the right watching, arms folded;
-// screaming, arms flung up, mouth wide.
-void drawWatchingWife(Canvas& canvas, const ArtCall& call) {
-    cairo_t* cr = canvas.cr();
-    const double W = canvas.width(), H = canvas.height();
-    const bool scream = call.arg(0) == "scream";
-    Pose pose;
-    pose.facing = Facing::Left;
-    pose.face = scream ? Face::Shout : Face::Angry;
-    if (scream) {
-        pose.nearArm = {160, 30};
-        pose.farArm = {170, 20};
-        pose.headTilt = -10;
-    } else {
-        pose.nearArm = {60, 110};
-        pose.farArm = {50, 120};
-    }
-    const FigureJoints j = drawFigure(cr, Who::Wife, pose, {W * 0.55, H - 8, H * 0.92});
-    if (scream) {
-        drawBurst(cr, j.head.x, j.head.y, j.headRadius * 1.4, j.headRadius * 2.1, 11, palette::kDanger, 4);
-    }
-}
-
-// "husbandpick grab|pocket|lift|caught": the husband going for the coins
-// (bending to grab one, slipping one into his pocket, holding one up with
-// glee), and caught by the scream, leaping back in fright.
-void drawCoinPicker(Canvas& canvas, const ArtCall& call) {
-    cairo_t* cr = canvas.cr();
-    const double W = canvas.width(), H = canvas.height();
-    const std::string& state = call.arg(0);
-    Pose pose;
-    pose.facing = Facing::Right;
-    pose.face = Face::Sly;
-    Placement at{W * 0.5, H - 8, H * 0.72};
-    if (state == "grab") {
-        pose.lean = 25;
-        at.x = W * 0.4;
-        pose.nearArm = {20, 0};
-        pose.farArm = {40, 10};
-        pose.nearLeg = {30, -40};
-    } else if (state == "pocket") {
-        pose.nearArm = {-20, 80};
-        pose.farArm = {30, 40};
-    } else if (state == "lift") {
-        pose.face = Face::Happy;
-        pose.nearArm = {170, 10};
-        pose.farArm = {40, 60};
-    } else {
-        pose.face = Face::Scared;
-        pose.lean = -25;
-        pose.nearArm = {150, 60};
-        pose.farArm = {140, 60};
-        pose.nearLeg = {40, -60};
-        pose.farLeg = {-20, -20};
-        at.y = H * 0.9;
-    }
-    const FigureJoints j = drawFigure(cr, Who::Husband, pose, at);
-    const double r = j.headRadius;
-    if (state == "grab") drawCoin(cr, j.nearHand.at.x + r * 0.3, j.nearHand.at.y + r * 0.3, r * 0.55);
-    if (state == "pocket") drawCoin(cr, j.nearHand.at.x, j.nearHand.at.y - r * 0.2, r * 0.5);
-    if (state == "lift") {
-        drawCoin(cr, j.nearHand.at.x, j.nearHand.at.y - r * 0.5, r * 0.6);
-        drawSparkle(cr, j.nearHand.at.x + r, j.nearHand.at.y - r * 1.2, r * 0.7, palette::kWhite);
-    }
-    if (state == "caught") {
-        for (int i = 0; i < 3; ++i)
-            ellipsePath(cr, j.head.x - r * (1.2 + i * 0.1), j.head.y - r * (0.4 - i * 0.4), 4, 7);
-        fillFlat(cr, hex(0x5ab4f0), 1);
-        drawBurst(cr, j.head.x, j.head.y, r * 1.4, r * 1.9, 9, palette::kInk, 3);
-    }
-}
-
 // "anger N": the wife's anger after N coins, growing from one small red vein
 // to a raging mark with steam and a flame.
 void drawAnger(Canvas& canvas, const ArtCall& call) {
@@ -184,8 +112,9 @@ void drawEndingLine(Canvas& canvas, const ArtCall& call) {
 }
 
 constexpr Art kArt[] = {
-    {"curtain", drawCurtain}, {"wifewatch", drawWatchingWife}, {"husbandpick", drawCoinPicker},
-    {"anger", drawAnger},     {"endingline", drawEndingLine},
+    {"curtain", drawCurtain},
+    {"anger", drawAnger},
+    {"endingline", drawEndingLine},
 };
 
 }  // namespace

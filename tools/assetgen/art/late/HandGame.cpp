@@ -24,11 +24,6 @@ constexpr Words kWords[] = {
 // 1 beats 3.
 constexpr HandSign kHands[] = {HandSign::Rock, HandSign::Paper, HandSign::Scissors};
 
-HandSign handFor(const ArtCall& call, std::size_t index) {
-    const int hand = call.number(index);
-    return kHands[std::clamp(hand, 1, 3) - 1];
-}
-
 // The three hand buttons on one bar: a fist, an open hand and a V, each on
 // its own raised button where it is touched.
 void drawHandButtons(Canvas& canvas, const ArtCall&) {
@@ -61,66 +56,6 @@ void drawVersus(Canvas& canvas, const ArtCall& call) {
     drawSparkle(cr, cx + r * 1.1, cy - r * 0.6, 22, palette::kWhite);
 }
 
-// "player husband|wife ready|hand N|lost|won|proud|robbed": one of the two
-// players at the hand game. The husband stands on the left facing right, the
-// wife on the right facing left; a hand is thrust out towards the other.
-void drawPlayer(Canvas& canvas, const ArtCall& call) {
-    cairo_t* cr = canvas.cr();
-    const double W = canvas.width(), H = canvas.height();
-    const bool husband = call.arg(0) == "husband";
-    const std::string& state = call.arg(1);
-    Pose pose;
-    pose.facing = husband ? Facing::Right : Facing::Left;
-    pose.face = Face::Sly;
-    pose.nearArm = {-30, 60};
-    pose.farArm = {20, 20};
-    if (state == "hand") {
-        pose.face = Face::Shout;
-        pose.nearArm = husband ? Limb{70, 40} : Limb{55, 55};
-        pose.lean = 6;
-    } else if (state == "lost") {
-        pose.face = Face::Crying;
-        pose.lean = -10;
-        pose.nearArm = {150, 30};
-        pose.farArm = {150, 30};
-        pose.nearLeg = {40, -80};
-        pose.farLeg = {-10, -20};
-    } else if (state == "won") {
-        pose.face = Face::Happy;
-        pose.nearArm = {170, 20};
-        pose.farArm = {40, 60};
-    } else if (state == "proud") {
-        pose.face = Face::Happy;
-        pose.nearArm = {160, 100};
-        pose.farArm = {30, 90};
-    } else if (state == "robbed") {
-        pose.face = Face::Angry;
-        pose.nearArm = {160, 120};
-        pose.farArm = {40, 100};
-    }
-    const double height = husband ? 400 : 430;
-    const double cx = husband ? 108 : 196;
-    const FigureJoints j = drawFigure(cr, husband ? Who::Husband : Who::Wife, pose, {cx, H - 8, height});
-    if (state == "hand") {
-        const double size = j.headRadius * 2.2;
-        // shown upright at the end of the arm, leaning towards the other player
-        const Point2 hand{j.nearHand.at.x, j.nearHand.at.y + size * 0.3};
-        drawHandSign(cr, hand.x, hand.y, size, handFor(call, 2), husband ? 20 : -20);
-        drawBurst(cr, hand.x, hand.y - size * 0.45, size * 0.55, size * 0.8, 7, palette::kInk, 3);
-    }
-    if (state == "lost") {
-        for (int i = 0; i < 2; ++i) {
-            ellipsePath(cr, j.head.x + (i ? 1 : -1) * j.headRadius * 0.5, j.head.y + j.headRadius * 1.3, 5, 9);
-            fillFlat(cr, hex(0x5ab4f0), 1);
-        }
-    }
-    if (state == "won" || state == "proud")
-        drawSparkle(cr, j.head.x + j.headRadius * 1.6, j.head.y - j.headRadius, 26, palette::kGold);
-    if (state == "robbed")
-        drawAngerMark(cr, j.head.x - j.headRadius * 1.3, j.head.y - j.headRadius * 1.1, j.headRadius);
-    (void)W;
-}
-
 // "clover X,Y,W,H": the lucky four-leaf clover hairpin where it is worn (and touched).
 void drawWornClover(Canvas& canvas, const ArtCall& call) {
     const Box b = boxArgs(canvas, call, 0).at(0);
@@ -132,7 +67,6 @@ void drawWornClover(Canvas& canvas, const ArtCall& call) {
 constexpr Art kArt[] = {
     {"handbuttons", drawHandButtons},
     {"versus", drawVersus},
-    {"player", drawPlayer},
     {"clover", drawWornClover},
 };
 

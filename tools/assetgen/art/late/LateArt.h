@@ -21,6 +21,7 @@ std::span<const Art> endingArt();
 std::span<const Art> variantArt();
 std::span<const Art> resultArt();
 std::span<const Art> previewArt();
+std::span<const Art> poseArt();
 
 std::span<const Words> handGameWords();
 std::span<const Words> endingWords();

@@ -132,46 +132,6 @@ void drawTeleport(Canvas& canvas, const ArtCall& call) {
                     14 + level * 4, palette::kWhite);
 }
 
-void drawMagnet(cairo_t* cr, Point2 at, double size) {
-    cairo_save(cr);
-    cairo_translate(cr, at.x, at.y);
-    cairo_rotate(cr, kPi / 2);
-    cairo_arc(cr, 0, 0, size * 0.5, kPi, 2 * kPi);
-    setColour(cr, palette::kInk);
-    cairo_set_line_width(cr, size * 0.34 + 4);
-    cairo_stroke(cr);
-    cairo_arc(cr, 0, 0, size * 0.5, kPi, 2 * kPi);
-    setColour(cr, palette::kDanger);
-    cairo_set_line_width(cr, size * 0.34);
-    cairo_stroke(cr);
-    for (int side = -1; side <= 1; side += 2) {
-        cairo_rectangle(cr, side * size * 0.5 - size * 0.17, 0, size * 0.34, size * 0.22);
-        fillFlat(cr, palette::kMetal, 2);
-    }
-    cairo_restore(cr);
-}
-
-// "visitor arrive|pull|got": the husband stepping out of the teleport in
-// silver goggles, holding out a magnet to the coin, and grinning with it stuck on.
-void drawVisitor(Canvas& canvas, const ArtCall& call) {
-    cairo_t* cr = canvas.cr();
-    const double W = canvas.width(), H = canvas.height();
-    const std::string& state = call.arg(0);
-    Pose pose;
-    pose.facing = Facing::Right;
-    pose.face = state == "got" ? Face::Happy : Face::Sly;
-    pose.nearArm = state == "arrive" ? Limb{30, 40} : Limb{90, 0};
-    pose.farArm = {20, 20};
-    const FigureJoints j = drawFigure(cr, Who::Husband, pose, {W * 0.42, H - 12, H * 0.78});
-    roundedRect(cr,
-                {j.head.x - j.headRadius * 0.9, j.head.y - j.headRadius * 0.45, j.headRadius * 1.8, j.headRadius * 0.5},
-                j.headRadius * 0.2);
-    fillShape(cr, hex(0x9ae8ff), 2.5);
-    if (state != "arrive") drawMagnet(cr, {j.nearHand.at.x + 10, j.nearHand.at.y}, j.headRadius * 1.3);
-    if (state == "got") drawCoin(cr, j.nearHand.at.x + j.headRadius * 1.6, j.nearHand.at.y, j.headRadius * 0.7);
-    if (state == "arrive") drawSparkle(cr, j.head.x + j.headRadius * 1.5, j.head.y - j.headRadius, 22, palette::kWhite);
-}
-
 // The magnet's pull: arcs of force going out to the right, towards the coin.
 void drawMagnetPull(Canvas& canvas, const ArtCall&) {
     cairo_t* cr = canvas.cr();
@@ -190,8 +150,8 @@ void drawMagnetPull(Canvas& canvas, const ArtCall&) {
 }
 
 constexpr Art kArt[] = {
-    {"piggybank", drawPiggyBank}, {"spider", drawSpider},   {"thread", drawThread},
-    {"teleport", drawTeleport},   {"visitor", drawVisitor}, {"magnetpull", drawMagnetPull},
+    {"piggybank", drawPiggyBank}, {"spider", drawSpider},         {"thread", drawThread},
+    {"teleport", drawTeleport},   {"magnetpull", drawMagnetPull},
 };
 
 }  // namespace

@@ -170,40 +170,10 @@ void drawSafeClue(Canvas& canvas, const ArtCall&) {
     drawText(cr, Lang::En, code, {14, 8, W - 28, H - 16}, style);
 }
 
-// "remoteuser aim|press": the husband on the right pointing the remote at
-// the wardrobe to his left; pressing, its signal goes out in arcs.
-void drawRemoteUser(Canvas& canvas, const ArtCall& call) {
-    cairo_t* cr = canvas.cr();
-    const double W = canvas.width(), H = canvas.height();
-    const bool press = call.arg(0) == "press";
-    Pose pose;
-    pose.facing = Facing::Left;
-    pose.face = press ? Face::Sly : Face::Calm;
-    pose.nearArm = {90, 0};
-    pose.farArm = {20, 30};
-    const FigureJoints j = drawFigure(cr, Who::Husband, pose, {W * 0.6, H - 6, H * 0.8});
-    const double s = j.headRadius * 1.4;
-    cairo_save(cr);
-    cairo_translate(cr, j.nearHand.at.x, j.nearHand.at.y);
-    cairo_rotate(cr, kPi / 2);
-    roundedRect(cr, {-s * 0.25, -s * 0.5, s * 0.5, s}, s * 0.1);
-    fillShape(cr, hex(0x3a3f4c), outlineFor(W) * 0.7);
-    cairo_arc(cr, 0, -s * 0.3, s * 0.1, 0, 2 * kPi);
-    fillFlat(cr, palette::kDanger, 1);
-    cairo_restore(cr);
-    if (press)
-        for (int i = 1; i <= 3; ++i) {
-            cairo_arc(cr, j.nearHand.at.x - s * 0.5, j.nearHand.at.y, s * 0.4 * i, kPi * 0.75, kPi * 1.25);
-            setColour(cr, palette::kDanger);
-            cairo_set_line_width(cr, 4);
-            cairo_stroke(cr);
-        }
-}
-
 constexpr Art kArt[] = {
     {"openwardrobe", drawOpenWardrobe}, {"remote", drawRemoteLying},    {"safe", drawSafe},
     {"safedisplay", drawSafeDisplay},   {"keypressed", drawKeyPressed}, {"opensafe", drawOpenSafe},
-    {"safeclue", drawSafeClue},         {"remoteuser", drawRemoteUser},
+    {"safeclue", drawSafeClue},
 };
 
 }  // namespace

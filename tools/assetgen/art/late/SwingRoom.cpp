@@ -158,28 +158,6 @@ void drawPouring(Canvas& canvas, const ArtCall&) {
     drawWateringCan(cr, can, tilt);
 }
 
-// The husband after the fruit: rubbery pink, his near arm raised and
-// stretching straight up out of the picture at the arm's strip.
-void drawRubberHusband(Canvas& canvas, const ArtCall&) {
-    cairo_t* cr = canvas.cr();
-    const double W = canvas.width(), H = canvas.height();
-    const double armX = 75;  // the arm's strip, 12 wide from x 69
-    Pose pose;
-    pose.facing = Facing::Front;
-    pose.face = Face::Happy;
-    pose.headTilt = -8;
-    pose.farArm = {172, 0};
-    pose.nearArm = {30, 60};
-    pose.nearLeg = {8, 0};
-    pose.farLeg = {8, 0};
-    const FigureJoints joints = drawFigure(cr, Who::Husband, pose, {armX + H * 0.13, H - 12, H * 0.64});
-    const double weight = outlineFor(W);
-    inkedLine(cr, joints.farHand.at, {armX, 0}, 12, hex(0xf7b8b0), weight);
-    for (double y = 20; y < joints.farHand.at.y - 10; y += 26)
-        strokeLine(cr, {armX - 4, y}, {armX + 4, y + 4}, 2, hex(0xd88a84));
-    drawSpeedLines(cr, armX + 24, 40, 30, -90, palette::kInk, 2.5);
-}
-
 // A strip of the stretched rubber arm: the same all along, so any length of it reads.
 void drawRubberArm(Canvas& canvas, const ArtCall&) {
     cairo_t* cr = canvas.cr();
@@ -280,59 +258,6 @@ void drawGift(Canvas& canvas, const ArtCall& call) {
     drawSparkle(cr, b.x + b.width * 0.9, b.y + b.height * 0.1, 18, palette::kWhite);
 }
 
-// The husband of stage 20, filling his hit box: "rise" he climbs out of the
-// hose, "ready" the propeller cap on, "fly" flying up with the propeller a
-// blur, "hit" knocked dizzy by what he flew into. Drawn facing right; the
-// game mirrors him when he moves left.
-void drawFlyer(Canvas& canvas, const ArtCall& call) {
-    cairo_t* cr = canvas.cr();
-    const double W = canvas.width(), H = canvas.height();
-    const std::string& state = call.arg(0);
-    Pose pose;
-    pose.facing = Facing::Right;
-    Placement at{W * 0.5, H - 4, H * 0.8};
-    if (state == "rise") {
-        pose.face = Face::Surprised;
-        pose.nearArm = {150, 20};
-        pose.farArm = {150, 20};
-    } else if (state == "ready") {
-        pose.face = Face::Sly;
-        pose.nearArm = {40, 90};
-        pose.farArm = {-20, 30};
-        pose.nearLeg = {20, -30};
-    } else if (state == "fly") {
-        pose.face = Face::Happy;
-        pose.lean = 15;
-        pose.nearArm = {170, 10};
-        pose.farArm = {160, 10};
-        pose.nearLeg = {-10, -40};
-        pose.farLeg = {10, -20};
-        at.y = H - 14;
-        at.height = H * 0.76;
-    } else {
-        pose.face = Face::Pain;
-        pose.lean = -20;
-        pose.nearArm = {120, -40};
-        pose.farArm = {100, -30};
-        pose.nearLeg = {40, -60};
-        pose.farLeg = {-30, -30};
-    }
-    const FigureJoints j = drawFigure(cr, Who::Husband, pose, at);
-    if (state != "rise") drawHeadgear(cr, 9, j.head.x, j.head.y - j.headRadius * 1.05, j.headRadius * 2);
-    if (state == "fly") {
-        drawSpeedLines(cr, j.head.x - W * 0.05, H * 0.98, H * 0.25, -90, palette::kInk, 3);
-        ellipsePath(cr, j.head.x, j.head.y - j.headRadius * 1.9, j.headRadius * 1.6, j.headRadius * 0.3);
-        setColour(cr, palette::kDanger, 0.35);
-        cairo_fill(cr);
-    }
-    if (state == "hit") {
-        drawBurst(cr, j.head.x + j.headRadius, j.head.y - j.headRadius, j.headRadius * 1.2, j.headRadius * 1.8, 7,
-                  palette::kDanger, 4);
-        drawSparkle(cr, j.head.x - j.headRadius * 1.4, j.head.y - j.headRadius * 1.4, 18, palette::kGold);
-        drawSparkle(cr, j.head.x + j.headRadius * 1.6, j.head.y, 14, palette::kGold);
-    }
-}
-
 // The shell cap pulled down into a ball, spinning: stage 18's roll and
 // stage 20's jumps.
 void drawShellBall(Canvas& canvas, const ArtCall&) {
@@ -362,37 +287,13 @@ void drawShellBall(Canvas& canvas, const ArtCall&) {
     cairo_stroke(cr);
 }
 
-// "jumper stand|crouch": the husband of stage 20 wearing the shell cap,
-// standing and looking up at the coin, or crouching to jump for it.
-void drawJumper(Canvas& canvas, const ArtCall& call) {
-    cairo_t* cr = canvas.cr();
-    const double W = canvas.width(), H = canvas.height();
-    const bool crouch = call.arg(0) == "crouch";
-    Pose pose;
-    pose.facing = Facing::Front;
-    pose.face = crouch ? Face::Angry : Face::Sly;
-    pose.headTilt = crouch ? 0 : -10;
-    if (crouch) {
-        pose.nearLeg = {35, -70};
-        pose.farLeg = {35, -70};
-        pose.nearArm = {-30, 20};
-        pose.farArm = {-30, 20};
-    } else {
-        pose.nearArm = {160, 10};
-        pose.farArm = {20, 10};
-    }
-    const FigureJoints j = drawFigure(cr, Who::Husband, pose, {W / 2, H - 3, crouch ? H * 0.62 : H * 0.78});
-    drawHeadgear(cr, 7, j.head.x, j.head.y - j.headRadius * 1.05, j.headRadius * 2.1);
-}
-
 constexpr Art kArt[] = {
-    {"swingbar", drawSwingBar},   {"swingstone", drawSwingStone},
-    {"growingtree", drawTree},    {"axe", drawAxe},
-    {"pouring", drawPouring},     {"rubberhusband", drawRubberHusband},
-    {"rubberarm", drawRubberArm}, {"rubberhand", drawRubberHand},
-    {"hose", drawHose},           {"spirit", drawSpirit},
-    {"gift", drawGift},           {"flyer", drawFlyer},
-    {"shellball", drawShellBall}, {"jumper", drawJumper},
+    {"swingbar", drawSwingBar},     {"swingstone", drawSwingStone},
+    {"growingtree", drawTree},      {"axe", drawAxe},
+    {"pouring", drawPouring},       {"rubberarm", drawRubberArm},
+    {"rubberhand", drawRubberHand}, {"hose", drawHose},
+    {"spirit", drawSpirit},         {"gift", drawGift},
+    {"shellball", drawShellBall},
 };
 
 }  // namespace

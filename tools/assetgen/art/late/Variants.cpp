@@ -153,20 +153,6 @@ void drawWallHole(Canvas& canvas, const ArtCall&) {
     }
 }
 
-// The husband squeezed into the hole, flat against the back of it, eyes wide.
-void drawHidingInWall(Canvas& canvas, const ArtCall&) {
-    cairo_t* cr = canvas.cr();
-    const double W = canvas.width(), H = canvas.height();
-    Pose pose;
-    pose.facing = Facing::Front;
-    pose.face = Face::Scared;
-    pose.nearArm = {5, 0};
-    pose.farArm = {5, 0};
-    const double x = 200 * 0.55;  // on the hole's axis
-    drawFigure(cr, Who::Husband, pose, {x, H - 40, H - 60});
-    (void)W;
-}
-
 // "hint dim|lit": over the pipes, a bright arrow pointing up and over the
 // top: the way past them.
 void drawHint(Canvas& canvas, const ArtCall& call) {
@@ -188,11 +174,9 @@ void drawHint(Canvas& canvas, const ArtCall& call) {
 }
 
 constexpr Art kArt[] = {
-    {"smashedrung", drawSmashedRung},   {"menuhammer", drawMenuHammer},
-    {"goldflute", drawFluteLying},      {"snake2", drawSnake2},
-    {"frame", drawPictureFrame},        {"hammerblow", drawHammerBlow},
-    {"wallspot", drawWallSpot},         {"wallhole", drawWallHole},
-    {"hidinginwall", drawHidingInWall}, {"hint", drawHint},
+    {"smashedrung", drawSmashedRung}, {"menuhammer", drawMenuHammer}, {"goldflute", drawFluteLying},
+    {"snake2", drawSnake2},           {"frame", drawPictureFrame},    {"hammerblow", drawHammerBlow},
+    {"wallspot", drawWallSpot},       {"wallhole", drawWallHole},     {"hint", drawHint},
 };
 
 }  // namespace

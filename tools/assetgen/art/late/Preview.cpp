@@ -10,6 +10,7 @@
 #include "tools/assetgen/kit/ArtError.h"
 
 #include <cstring>
+#include <map>
 #include <span>
 #include <string>
 
@@ -208,9 +209,17 @@ const AssetEntry& listed(const char* file) {
     return *entry;
 }
 
+// The pack's picture `file`, painted once for all the previews that show it.
+const Image& painted(const char* file) {
+    static std::map<std::string, Image> done;
+    auto found = done.find(file);
+    if (found == done.end()) found = done.emplace(file, paintPicture(listed(file))).first;
+    return found->second;
+}
+
 // The listed picture `file`, drawn as the pack draws it, at (x, y) and `scale`.
 void drawListed(cairo_t* cr, const Piece& piece) {
-    const Image image = paintPicture(listed(piece.file));
+    const Image& image = painted(piece.file);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width(), image.height());
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);

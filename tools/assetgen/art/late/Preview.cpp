@@ -184,7 +184,7 @@ constexpr RoomPiece kRoom12[] = {
 constexpr RoomView kViews[] = {
     {1, 170, 0.38, 450, kRoom1}, {2, 0, 0.22, 0, kRoom2},   {3, 190, 0.48, 380, kRoom3}, {4, 160, 0.3, 0, kRoom4},
     {5, 200, 0.36, 440, kRoom5}, {6, 40, 0.5, 0, kRoom6},   {7, 190, 0.32, 380, kRoom7}, {8, 220, 0.32, 500, kRoom8},
-    {9, 200, 0.7, 380, kRoom9},  {10, 0, 0.22, 0, kRoom10}, {11, 0, 0.22, 0, kRoom11},   {12, 220, 0.3, 500, kRoom12},
+    {9, 200, 0.7, 380, kRoom9},  {10, 0, 0.22, 0, kRoom10}, {11, 250, 0.4, 0, kRoom11},  {12, 220, 0.3, 500, kRoom12},
 };
 
 constexpr RoomPreview kPreviews[] = {

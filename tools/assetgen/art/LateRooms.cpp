@@ -43,7 +43,8 @@ std::vector<T> joined(std::initializer_list<std::span<const T>> parts) {
 std::span<const Art> lateRoomArt() {
     static const std::vector<Art> all =
         joined<Art>({late::itemArt(), late::swingRoomArt(), late::haircutArt(), late::safeArt(), late::handGameArt(),
-                     late::oneTapArt(), late::endingArt(), late::variantArt(), late::resultArt(), late::previewArt(), late::poseArt()});
+                     late::oneTapArt(), late::endingArt(), late::variantArt(), late::resultArt(), late::previewArt(),
+                     late::poseArt()});
     return all;
 }
 

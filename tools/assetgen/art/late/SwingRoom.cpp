@@ -37,9 +37,10 @@ void drawSwingBar(Canvas& canvas, const ArtCall& call) {
 void drawSwingStone(Canvas& canvas, const ArtCall&) {
     cairo_t* cr = canvas.cr();
     const double W = canvas.width(), H = canvas.height();
-    strokeLine(cr, {W / 2, 0}, {W / 2, H * 0.45}, 5, palette::kInk);
-    strokeLine(cr, {W / 2, 0}, {W / 2, H * 0.45}, 2.5, hex(0xe0c080));
-    drawStone(cr, {2, H * 0.38, W - 4, H * 0.6});
+    // the stone low on its rope: where it is taken (its touch area ends 44 under the bar)
+    strokeLine(cr, {W / 2, 0}, {W / 2, H * 0.5}, 5, palette::kInk);
+    strokeLine(cr, {W / 2, 0}, {W / 2, H * 0.5}, 2.5, hex(0xe0c080));
+    drawStone(cr, {2, H * 0.44, W - 4, H * 0.56 - 1});
 }
 
 void drawLeaves(cairo_t* cr, double cx, double cy, double r, double weight) {

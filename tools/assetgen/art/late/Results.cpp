@@ -14,20 +14,29 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The card every game-over scene sits on: a dim room with a floor.
-double sceneCard(cairo_t* cr, double W, double H) {
-    const Box card{6, 6, W - 12, H - 12};
-    roundedRect(cr, card, 18);
-    fillShape(cr, hex(0xcfc2d8), outlineFor(W));
-    const double floor = H * 0.74;
-    cairo_save(cr);
-    roundedRect(cr, card, 18);
+// Every game-over scene sits in the same round frame as the other stages'
+// (wall above, floor below), its ring drawn over the scene.
+constexpr double kFloorY = 250;
+
+double sceneFrame(cairo_t* cr, double W, double H) {
+    cairo_arc(cr, W / 2, H / 2, W / 2 - 8, 0, 2 * kPi);
     cairo_clip(cr);
-    cairo_rectangle(cr, 0, floor, W, H);
-    setColour(cr, hex(0x9a86a8));
+    cairo_rectangle(cr, 0, 0, W, kFloorY);
+    setColour(cr, palette::kWall);
     cairo_fill(cr);
-    cairo_restore(cr);
-    return floor;
+    cairo_rectangle(cr, 0, kFloorY, W, H - kFloorY);
+    setColour(cr, palette::kFloor);
+    cairo_fill(cr);
+    return kFloorY;
+}
+
+void sceneRing(cairo_t* cr, double W, double H) {
+    cairo_reset_clip(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, W / 2, H / 2, W / 2 - 8, 0, 2 * kPi);
+    setColour(cr, palette::kInk);
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
 }
 
 Pose standing(Facing facing, Face face) {
@@ -41,7 +50,7 @@ Pose standing(Facing facing, Face face) {
 void drawLostScene(Canvas& canvas, const ArtCall& call) {
     cairo_t* cr = canvas.cr();
     const double W = canvas.width(), H = canvas.height();
-    const double floor = sceneCard(cr, W, H);
+    const double floor = sceneFrame(cr, W, H);
     const int scene = call.number(0);
     switch (scene) {
     case 1: {
@@ -102,9 +111,9 @@ void drawLostScene(Canvas& canvas, const ArtCall& call) {
         pose.lean = 35;
         pose.nearLeg = {50, -70};
         pose.farLeg = {-40, -30};
-        const FigureJoints j = drawFigure(cr, Who::Husband, pose, {W * 0.78, floor + 4, H * 0.46});
+        const FigureJoints j = drawFigure(cr, Who::Husband, pose, {W * 0.66, floor + 4, H * 0.46});
         drawHeadgear(cr, 8, j.head.x, j.head.y - j.headRadius * 1.05, j.headRadius * 2.1);
-        drawSpeedLines(cr, W * 0.6, floor - 60, W * 0.2, 0, palette::kInk, 3);
+        drawSpeedLines(cr, W * 0.48, floor - 60, W * 0.2, 0, palette::kInk, 3);
         break;
     }
     case 17:
@@ -125,6 +134,7 @@ void drawLostScene(Canvas& canvas, const ArtCall& call) {
     default:
         break;
     }
+    sceneRing(cr, W, H);
 }
 
 // The bright burst every money picture sits on, the heap of coins at its foot.

@@ -202,8 +202,8 @@ void proudSparkle(cairo_t* cr, const Canvas&, const FigureJoints& j) {
 constexpr Limb kHanging{10, 10};
 constexpr Limb kReady{-30, 60};
 constexpr Spot kFlyerSpot{0.5, 0.979, 0.8};
-constexpr Spot kHaircutSpot{0.375, 0.975, 0.76};
-constexpr Spot kHairdoSpot{0.5625, 0.975, 0.76};
+constexpr Spot kHaircutSpot{0.45, 0.975, 0.72};
+constexpr Spot kHairdoSpot{0.6375, 0.975, 0.72};  // where the haircut left him
 constexpr Spot kHusbandPlayer{0.36, 0.983, 0.87};
 constexpr Spot kWifePlayer{0.653, 0.983, 0.935};
 constexpr Spot kPicker{0.5, 0.975, 0.72};

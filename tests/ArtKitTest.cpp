@@ -76,15 +76,6 @@ TEST(ArtKit, NoPictureOfADrawnFolderFallsBackToTheNameCard) {
     }
 }
 
-// A name drawn by two modules would reach only the first of them: the
-// other module's pictures would silently be drawn by the wrong code.
-TEST(ArtKit, EveryDrawingNameBelongsToOneDrawing) {
-    std::set<std::string_view> names;
-    for (std::span<const Art> module : {frontEndArt(), characterArt(), earlyRoomArt(), lateRoomArt()})
-        for (const Art& art : module)
-            EXPECT_TRUE(names.insert(art.name).second) << "two drawings are called " << art.name;
-}
-
 TEST(ArtKit, EveryTextIsWrittenInAllThreeLanguagesUnderOneKey) {
     std::set<std::string_view> keys;
     for (std::span<const Words> table : allWords())

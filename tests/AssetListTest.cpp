@@ -194,10 +194,10 @@ void play(GameHarness& game, const ScriptCommand& command) {
     }
 }
 
-// Every picture stages 1 to 12 show on the ways their scripts win and lose
+// Every picture the stages show on the ways their scripts win and lose
 // them is drawn: none of the rooms' pictures is a name card. The head-up
 // display's pictures belong to the front end's.
-TEST(AssetPack, ThePicturesOfStagesOneToTwelveAreDrawn) {
+TEST(AssetPack, ThePicturesOfEveryStageAreDrawn) {
     const std::set<std::string> notOfTheRooms{"Stage/iteminventory.png", "Stage/menu.png", "Stage/menucover.png"};
     auto ofTheRooms = [&](const std::string& file) {
         for (const char* folder : {"Stage/", "Action/", "GameOver/", "ItemInven/", "GetItem/Getitems",
@@ -210,7 +210,7 @@ TEST(AssetPack, ThePicturesOfStagesOneToTwelveAreDrawn) {
     std::set<std::string> shown;
     for (const auto& item : std::filesystem::directory_iterator(scripts)) {
         int stage = 0;
-        if (std::sscanf(item.path().filename().c_str(), "stage%d_", &stage) != 1 || stage > 12) continue;
+        if (std::sscanf(item.path().filename().c_str(), "stage%d_", &stage) != 1) continue;
         std::ifstream in(item.path());
         const Script script = parseScript(in);
         ASSERT_FALSE(script.error) << item.path();

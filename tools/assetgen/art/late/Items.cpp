@@ -223,9 +223,9 @@ void drawHammer(cairo_t* cr, double x, double y, double length, double angle) {
     cairo_restore(cr);
 }
 
-void drawFlute(cairo_t* cr, Box b, bool golden) {
+void drawFlute(cairo_t* cr, Box b) {
     const double w = outlineFor(std::min(b.width, b.height) * 2.5);
-    const Rgb body = golden ? palette::kGold : hex(0xc89860);
+    const Rgb body = hex(0xc89860);
     const double h = b.height * 0.46, y = b.y + (b.height - h) / 2;
     roundedRect(cr, {b.x + w, y, b.width - 2 * w, h}, h / 2);
     fillShape(cr, body, w);
@@ -235,10 +235,6 @@ void drawFlute(cairo_t* cr, Box b, bool golden) {
     }
     cairo_rectangle(cr, b.x + b.width * 0.12, y, b.width * 0.04, h);
     fillFlat(cr, darker(body, 0.2), w * 0.4);
-    if (golden) {
-        drawSparkle(cr, b.x + b.width * 0.15, y - h * 0.05, h * 0.9, palette::kWhite);
-        drawSparkle(cr, b.x + b.width * 0.86, y + h * 1.0, h * 0.7, palette::kWhite);
-    }
 }
 
 void drawHeadgear(cairo_t* cr, int item, double cx, double headTop, double width) {
@@ -360,13 +356,6 @@ bool drawItem(cairo_t* cr, int number, Box b) {
         return true;
     case 10:
         drawRubberFruit(cr, inner);
-        return true;
-    case 11:
-        cairo_save(cr);
-        cairo_translate(cr, b.x + b.width / 2, b.y + b.height / 2);
-        cairo_rotate(cr, -kPi / 4);
-        drawFlute(cr, {-s * 0.55, -s * 0.13, s * 1.1, s * 0.26}, true);
-        cairo_restore(cr);
         return true;
     case 12:
         drawClippers(cr, inner, 25);

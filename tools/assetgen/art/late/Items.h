@@ -17,7 +17,8 @@ void drawWateringCan(cairo_t* cr, Box box, double tilt);
 void drawRubberFruit(cairo_t* cr, Box box);
 void drawClippers(cairo_t* cr, Box box, double angle);
 void drawHammer(cairo_t* cr, double x, double y, double length, double angle);
-void drawFlute(cairo_t* cr, Box box, bool golden);
+// The ordinary wooden flute, lying along the box.
+void drawFlute(cairo_t* cr, Box box);
 // The gifts of the spirit, worn on the head: 7 a rolling shell cap, 8 a
 // charging bull's wig, 9 a propeller cap. `width` is the head's width.
 void drawHeadgear(cairo_t* cr, int item, double cx, double headTop, double width);

@@ -90,7 +90,7 @@ void drawLostScene(Canvas& canvas, const ArtCall& call) {
     case 8: {
         // the ordinary flute only woke the snake: it rears, he runs
         drawSnake(cr, SnakeMood::Angry, Facing::Left, {W * 0.68, floor + 10, H * 0.5});
-        drawFlute(cr, {W * 0.35, floor - 10, 90, 22}, false);
+        drawFlute(cr, {W * 0.35, floor - 10, 90, 22});
         Pose pose = standing(Facing::Left, Face::Scared);
         pose.nearArm = {150, 30};
         pose.farArm = {140, 30};

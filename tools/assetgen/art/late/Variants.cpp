@@ -1,6 +1,5 @@
 // What the second variants of the shared puzzles add: the smashed rung and
-// the menu's hammer (stage 14), the golden flute and the purple snake
-// (stage 15), the picture frames, the hammers and the hole in the wall
+// the menu's hammer (stage 14), the snake (stage 15), the picture frames, the hammers and the hole in the wall
 // (stage 16), the hint over the pipes (stage 17).
 
 #include "tools/assetgen/art/late/Items.h"
@@ -40,11 +39,6 @@ void drawSmashedRung(Canvas& canvas, const ArtCall&) {
 void drawMenuHammer(Canvas& canvas, const ArtCall&) {
     const double length = std::min(canvas.height() * 0.95, canvas.width() * 1.3);
     drawHammer(canvas.cr(), canvas.width() * 0.45, canvas.height() - 3, length, 12);
-}
-
-// "goldflute": the golden flute lying in the room.
-void drawFluteLying(Canvas& canvas, const ArtCall&) {
-    drawFlute(canvas.cr(), whole(canvas), true);
 }
 
 // "snake2 awake|angry|asleep": the snake coiled left of the coin (which
@@ -174,9 +168,10 @@ void drawHint(Canvas& canvas, const ArtCall& call) {
 }
 
 constexpr Art kArt[] = {
-    {"smashedrung", drawSmashedRung}, {"menuhammer", drawMenuHammer}, {"goldflute", drawFluteLying},
-    {"snake2", drawSnake2},           {"frame", drawPictureFrame},    {"hammerblow", drawHammerBlow},
-    {"wallspot", drawWallSpot},       {"wallhole", drawWallHole},     {"hint", drawHint},
+    {"smashedrung", drawSmashedRung}, {"menuhammer", drawMenuHammer},
+    {"snake2", drawSnake2},           {"frame", drawPictureFrame},
+    {"hammerblow", drawHammerBlow},   {"wallspot", drawWallSpot},
+    {"wallhole", drawWallHole},       {"hint", drawHint},
 };
 
 }  // namespace

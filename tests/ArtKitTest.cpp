@@ -49,30 +49,12 @@ TEST(ArtKit, EveryListedDrawingExistsAndDrawsAtItsListedSize) {
     }
 }
 
-// The folders drawn in full: none of their pictures may fall back to the
-// name card, except those listed as still to come from another drawing.
-struct DrawnFolder {
-    std::string_view folder;
-    std::vector<std::string_view> stillToCome;
-};
-
-TEST(ArtKit, NoPictureOfADrawnFolderFallsBackToTheNameCard) {
-    const DrawnFolder folders[] = {
-        {"Button/", {}},
-        {"popup/", {}},
-        {"Stageimage/", {}},
-        {"Description/", {}},
-    };
-    for (const DrawnFolder& drawn : folders) {
-        int pictures = 0;
-        for (const AssetEntry& entry : checkedInList().entries) {
-            if (entry.kind != AssetEntry::Kind::Picture || !entry.file.starts_with(drawn.folder)) continue;
-            ++pictures;
-            if (std::find(drawn.stillToCome.begin(), drawn.stillToCome.end(), entry.file) != drawn.stillToCome.end())
-                continue;
-            EXPECT_NE(entry.drawing, AssetEntry::Drawing::Plain) << entry.file << " is a name card";
-        }
-        EXPECT_GT(pictures, 0) << "the list has no folder " << drawn.folder;
+// The name card is the generator's fallback for a picture not drawn yet;
+// the pack has none left, and a new picture must come with its drawing.
+TEST(ArtKit, NoListedPictureFallsBackToTheNameCard) {
+    for (const AssetEntry& entry : checkedInList().entries) {
+        if (entry.kind != AssetEntry::Kind::Picture) continue;
+        EXPECT_NE(entry.drawing, AssetEntry::Drawing::Plain) << entry.file << " is a name card";
     }
 }
 

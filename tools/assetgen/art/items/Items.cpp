@@ -292,6 +292,38 @@ void mantle(cairo_t* cr, Box box) {
     fillShape(cr, palette::kGold, w * 0.7);
 }
 
+// A spare item no room uses yet: a brass key with a round bow.
+void key(cairo_t* cr, Box box) {
+    Fit fit(cr, box, 100, 100);
+    const double w = fit.weight;
+    cairo_move_to(cr, 40, 60);
+    cairo_line_to(cr, 86, 14);
+    setColour(cr, palette::kInk);
+    cairo_set_line_width(cr, 12);
+    cairo_stroke_preserve(cr);
+    setColour(cr, palette::kGold);
+    cairo_set_line_width(cr, 12 - 2 * w);
+    cairo_stroke(cr);
+    // the bit's two teeth
+    for (double along : {62.0, 74.0}) {
+        cairo_move_to(cr, along, 100 - along - 2);
+        cairo_rel_line_to(cr, 9, 9);
+        setColour(cr, palette::kInk);
+        cairo_set_line_width(cr, 10);
+        cairo_stroke_preserve(cr);
+        setColour(cr, palette::kGold);
+        cairo_set_line_width(cr, 10 - 2 * w);
+        cairo_stroke(cr);
+    }
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 30, 70, 20, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 30, 70, 8, 2 * M_PI, 0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    fillShape(cr, palette::kGold, w);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
 void wand(cairo_t* cr, Box box) {
     Fit fit(cr, box, 100, 100);
     const double w = fit.weight;
@@ -352,6 +384,9 @@ void drawItem(cairo_t* cr, int number, double size) {
     switch (number) {
     case 2:
         stick(cr, box);
+        return;
+    case 3:
+        key(cr, box);
         return;
     case 5:
         diagonal(

@@ -213,7 +213,8 @@ bool DesktopGame::openWindow(const DesktopOptions& options, std::string& error) 
                             .width = opening.area.width,
                             .height = opening.area.height,
                             .cannotOpen = "cannot open the game's window: {}",
-                            .cannotDraw = "cannot draw in the game's window: {}"};
+                            .cannotDraw = "cannot draw in the game's window: {}",
+                            .softwareWithoutGpu = true};
     if (!m_host.open(window, error)) return false;
     if (!options.icon.empty()) setIcon(options.icon);
     const WindowSize smallest = smallestWindowSize();

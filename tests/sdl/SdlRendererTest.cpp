@@ -353,6 +353,62 @@ TEST_F(SdlRendererTest, PicturesDecodedAheadDrawAsTheOthersAndBrokenOnesStillWar
         << warnings;
 }
 
+TEST_F(SdlRendererTest, PicturesOfScreensNoLongerShownAreLetGoOverBudgetAndDrawTheSameWhenShownAgain) {
+    constexpr std::size_t kHalves = 40 * 20 * 4, kSmall = 10 * 10 * 4, kQuarters = 20 * 20 * 4;
+    Scene first, second;
+    add(first, "halves.png", {100, 100}, {0, 0});
+    Sprite* hidden = add(first, "white.png", {300, 100}, {0, 0});
+    add(second, "quarters.png", {300, 300}, {0, 0});
+    add(m_scene, "halves.png", {100, 100}, {0, 0});
+    add(m_scene, "red.png", {200, 200}, {0, 0});
+    DrawnFrame frame(m_scene, m_platform.assets(), [&](SdlRenderer& drawing) {
+        // Room for the first screen as it starts.
+        drawing.setPictureBudget(kHalves + kQuarters);
+        drawing.drawFrame(first);
+        EXPECT_EQ(drawing.heldPictureBytes(), kHalves + kQuarters);
+        // Over the budget on the screen itself: a picture it hides is still
+        // its own, so nothing goes.
+        hidden->setVisible(false);
+        add(first, "red.png", {200, 200}, {0, 0});
+        drawing.drawFrame(first);
+        EXPECT_TRUE(drawing.holds("white.png"));
+        EXPECT_EQ(drawing.heldPictureBytes(), kHalves + kQuarters + kSmall);
+        // On the next screen the first one's go, the least recently drawn
+        // first, and only as far as needed.
+        drawing.drawFrame(second);
+        EXPECT_FALSE(drawing.holds("white.png")) << "not drawn since the first frame";
+        EXPECT_FALSE(drawing.holds("halves.png"));
+        EXPECT_TRUE(drawing.holds("red.png"));
+        EXPECT_EQ(drawing.heldPictureBytes(), kSmall + kQuarters);
+    });
+    // The first screen's picture, let go and drawn again, draws as before.
+    expectColours(frame, {{{105, 105}, kRed}, {{135, 105}, kBlue}, {{205, 205}, kRed}});
+}
+
+TEST_F(SdlRendererTest, PictureLetGoIsDecodedAheadAgainWhenNamed) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    Scene first, second;
+    add(first, "halves.png", {100, 100}, {0, 0});
+    add(second, "red.png", {100, 100}, {0, 0});
+    DrawnFrame frame(m_scene, m_platform.assets(), [&](SdlRenderer& drawing) {
+        m_platform.assets().setPictureListener([&](const std::string& file) { drawing.decodeAhead(file); });
+        drawing.setPictureBudget(0);
+        drawing.drawFrame(first);
+        drawing.drawFrame(second);
+        ASSERT_FALSE(drawing.holds("halves.png"));
+        // Built again, as a screen being returned to: named, so decoded on
+        // the decoder's thread and made ready before it is drawn.
+        add(m_scene, "halves.png", {100, 100}, {0, 0});
+        SDL_Event event;
+        ASSERT_EQ(SDL_WaitEventTimeout(&event, 10000), 1) << "no word from the decoder";
+        EXPECT_TRUE(drawing.makeReadyTexture());
+        EXPECT_TRUE(drawing.holds("halves.png"));
+    });
+    m_platform.assets().setPictureListener(nullptr);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    expectColours(frame, {{{105, 105}, kRed}, {{135, 105}, kBlue}});
+}
+
 TEST_F(SdlRendererTest, ScaledSoftwareWindowShowsEachWholeFrameLetterboxed) {
     // Half the design size with five columns to spare on either side.
     SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 330, 568, 32, SDL_PIXELFORMAT_RGBA32);

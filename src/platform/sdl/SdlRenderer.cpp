@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -85,6 +86,13 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::drawFrame(const Node& root) {
+    ++m_framesDrawn;
+    drawTree(root);
+    if (m_grown && m_heldBytes > m_budget) keepToBudget(root);
+    m_grown = false;
+}
+
+void SdlRenderer::drawTree(const Node& root) {
     SDL_Texture* canvas = designCanvas();
     if (canvas) SDL_SetRenderTarget(m_renderer, canvas);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
@@ -132,7 +140,8 @@ void SdlRenderer::drawNode(const Node& node, const Placement& parentFrame) {
 void SdlRenderer::drawSprite(const Sprite& sprite, const Placement& frame) {
     if (sprite.file().empty() || sprite.opacity() == 0 || frame.scale == 0) return;
     const Size box = sprite.contentSize();
-    const Picture& shown = picture(sprite.file());
+    Picture& shown = picture(sprite.file());
+    shown.lastDrawn = m_framesDrawn;
     SDL_Texture* texture = shown.texture;
     if (!texture) {
         if (box.width > 0 && box.height > 0)
@@ -229,30 +238,68 @@ void SdlRenderer::drawPlaceholder(const Placement& frame, Point low, Point high,
                        int(kTriangles.size()));
 }
 
-const SdlRenderer::Picture& SdlRenderer::picture(const std::string& file) {
+SdlRenderer::Picture& SdlRenderer::picture(const std::string& file) {
     if (auto it = m_pictures.find(file); it != m_pictures.end()) return it->second;
     // A file whose header was refused (not a PNG, or claiming more pixels
     // than a picture may have) is never handed to the decoder; it was
     // reported when its size was asked. Only a picture that looked sound
     // but would not decode is news.
     Picture picture;
+    // Asking the size names the picture again, which must not queue it.
+    m_making = true;
     const Size size = m_assets.sizeOf(file);
+    m_making = false;
     if (size.width > 0 && size.height > 0) {
         std::string error;
         SDL_Surface* surface = m_decoder ? m_decoder->take(file, picture.look, error)
                                          : preparePicture(m_assets.pathOf(file), picture.look, error);
         if (surface) {
             picture.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+            picture.bytes = std::size_t(surface->w) * std::size_t(surface->h) * 4;
             SDL_FreeSurface(surface);
             if (!picture.texture) error = SDL_GetError();
         }
         if (!picture.texture) m_assets.warnOnce(file, "cannot be decoded: " + error);
     }
+    if (!picture.texture) picture.bytes = 0;
+    m_heldBytes += picture.bytes;
+    m_grown = true;
+    picture.lastDrawn = m_framesDrawn + 1;
     return m_pictures.emplace(file, picture).first->second;
 }
 
+namespace {
+
+void collectNamed(const Node& node, std::unordered_set<std::string>& named) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && !sprite->file().empty())
+        named.insert(sprite->file());
+    for (const auto& child : node.children())
+        collectNamed(*child, named);
+}
+
+}  // namespace
+
+void SdlRenderer::keepToBudget(const Node& root) {
+    // Hidden nodes count too: a screen's popup or next picture is still its
+    // own. So do the pictures drawn in this frame or made for the next.
+    std::unordered_set<std::string> named;
+    collectNamed(root, named);
+    std::vector<std::pair<std::uint64_t, std::string>> unshown;
+    for (const auto& [file, picture] : m_pictures)
+        if (picture.texture && picture.lastDrawn < m_framesDrawn && !named.count(file))
+            unshown.emplace_back(picture.lastDrawn, file);
+    std::sort(unshown.begin(), unshown.end());
+    for (const auto& [lastDrawn, file] : unshown) {
+        if (m_heldBytes <= m_budget) break;
+        auto it = m_pictures.find(file);
+        SDL_DestroyTexture(it->second.texture);
+        m_heldBytes -= it->second.bytes;
+        m_pictures.erase(it);
+    }
+}
+
 void SdlRenderer::decodeAhead(const std::string& file) {
-    if (m_pictures.count(file)) return;
+    if (m_making || m_pictures.count(file)) return;
     if (!m_decoder) {
         // The event wakes a game waiting for its next frame, which can then
         // make the picture's texture in the time left.

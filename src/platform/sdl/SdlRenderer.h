@@ -4,6 +4,8 @@
 #include "platform/Renderer.h"
 #include "platform/sdl/PictureDecoder.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,10 +36,19 @@ Placement placeChild(const Placement& parent, const Node& child);
 // A point of the node's own space on the design area.
 Point toDesign(const Placement& frame, Point local);
 
+// What the pictures of the window may hold in textures before those of
+// screens no longer shown are let go: two or three screens' worth, so going
+// back to the screen before costs no decoding, while a whole playthrough
+// (the pack decodes to over 170 MiB) stays within it.
+inline constexpr std::size_t kPictureBudgetBytes = 32u << 20;
+
 // Draws the display tree with an SDL renderer whose logical size is the
-// 640 x 1136 design area. Each picture is decoded once, on first use, and
-// kept for the renderer's lifetime; a picture that cannot be decoded draws
-// as a placeholder (and is reported once through the asset folder).
+// 640 x 1136 design area. Each picture is decoded on first use and kept
+// while the budget allows; once the textures hold more, the pictures no
+// node of the drawn tree names any longer are let go, least recently drawn
+// first, and decoded again should they be shown again. A picture that
+// cannot be decoded draws as a placeholder (and is reported once through
+// the asset folder).
 class SdlRenderer final : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, AssetFolder& assets);
@@ -58,8 +69,13 @@ public:
     // it; false when none is waiting. Each decoded picture also sends an
     // event of its own to wake a waiting game.
     bool makeReadyTexture();
+    void setPictureBudget(std::size_t bytes) { m_budget = bytes; }
+    // The pixels the textures of the pictures on hand hold.
+    std::size_t heldPictureBytes() const { return m_heldBytes; }
+    bool holds(const std::string& file) const { return m_pictures.count(file) != 0; }
 
 private:
+    void drawTree(const Node& root);
     void drawNode(const Node& node, const Placement& parentFrame);
     void drawSprite(const Sprite& sprite, const Placement& frame);
     // Fills a box of the node's own space with the placeholder colour.
@@ -67,8 +83,15 @@ private:
     struct Picture {
         SDL_Texture* texture = nullptr;  // null when the picture cannot be decoded
         PictureLook look;
+        std::size_t bytes = 0;
+        // The drawn frame it was last drawn in; one made ahead counts as
+        // drawn in the next frame.
+        std::uint64_t lastDrawn = 0;
     };
-    const Picture& picture(const std::string& file);
+    Picture& picture(const std::string& file);
+    // Lets go of the least recently drawn pictures no node of the tree
+    // names until the textures fit the budget again.
+    void keepToBudget(const Node& root);
     // SDL's software renderer blends a picture copied at its own size several
     // times faster than a scaled one, so in a scaled window it draws the
     // frame on a design-size canvas and scales only the finished frame; null
@@ -80,6 +103,11 @@ private:
     bool m_smooth = false;
     bool m_software = false;
     SDL_Texture* m_canvas = nullptr;
+    std::size_t m_budget = kPictureBudgetBytes;
+    std::size_t m_heldBytes = 0;
+    std::uint64_t m_framesDrawn = 0;
+    bool m_grown = false;
+    bool m_making = false;  // a picture's texture is being made now  // pictures came since the budget was last kept
     std::unordered_map<std::string, Picture> m_pictures;
     std::unique_ptr<PictureDecoder> m_decoder;
 };

@@ -181,7 +181,9 @@ std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, st
 
 DesktopGame::DesktopGame(std::unique_ptr<SdlSession> session, const DesktopOptions& options,
                          std::unique_ptr<SqliteStore> store)
-    : m_session(std::move(session)), m_assets(options.assets), m_store(std::move(store)), m_device(options.language) {}
+    : m_session(std::move(session)), m_assets(options.assets), m_store(std::move(store)), m_device(options.language) {
+    m_device.setUrlOpener([this](const std::string& address) { m_urlOpener.open(address); });
+}
 
 DesktopGame::~DesktopGame() {
     if (m_recorder) {

@@ -472,9 +472,13 @@ void DesktopGame::drawOverlays() {
         SDL_GetMouseState(&x, &y);
         SDL_RenderWindowToLogical(m_host.renderer(), x, y, &designX, &designY);
         m_overlay.draw(m_host.renderer(), *running, touchAt(int(designX), int(designY)));
+        m_host.drawing().redrawWhole();
     }
     // The marks fade with the frames, so the window is drawn while any is up.
-    if (m_replay && m_replay->drawMarks(m_host.renderer(), m_director.framesRun())) m_host.redraw();
+    if (m_replay && m_replay->drawMarks(m_host.renderer(), m_director.framesRun())) {
+        m_host.redraw();
+        m_host.drawing().redrawWhole();
+    }
 }
 
 void DesktopGame::screenshot() {

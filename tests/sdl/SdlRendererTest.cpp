@@ -5,6 +5,7 @@
 #include "tests/sdl/SdlFixtures.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -440,6 +441,62 @@ TEST_F(SdlRendererTest, ScaledSoftwareWindowShowsEachWholeFrameLetterboxed) {
     EXPECT_NEAR(veiled.r, 128, 1);
     EXPECT_EQ(veiled.b, 255);
     SDL_FreeSurface(window);
+}
+
+TEST_F(SdlRendererTest, ScaledSoftwareWindowRedrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
+    // A scaled window that is never cleared between frames, against one
+    // drawn whole each time by a renderer of its own.
+    auto window = [] {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 330, 568, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        SDL_RenderSetLogicalSize(renderer, int(kDesignSize.width), int(kDesignSize.height));
+        return std::pair(surface, renderer);
+    };
+    auto [kept, keptRenderer] = window();
+    add(m_scene, "halves.png", {320, 568})->setScale(16);
+    Sprite* moving = add(m_scene, "red.png", {300, 500});
+    moving->setScale(4);
+    Sprite* turning = add(m_scene, "quarters.png", {100, 900});
+    turning->setScale(3);
+    Sprite* fading = add(m_scene, "white.png", {500, 200});
+    // Each change, and how much of the design area it draws again at most.
+    const int kDesignPixels = int(kDesignSize.width * kDesignSize.height);
+    const std::vector<std::pair<std::function<void()>, int>> changes{
+        {[&] { moving->setPosition(340, 520); }, kDesignPixels / 3},  // the scaled background it is on, too
+        {[&] { turning->setRotation(30); }, 100 * 100},
+        {[&] { fading->setOpacity(100); }, 30 * 30},
+        {[&] { moving->setVisible(false); }, kDesignPixels / 3},
+        {[&] { fading->setTexture("blue.png"); }, 30 * 30},
+        {[] {}, 0},
+    };
+    {
+        SdlRenderer drawing(keptRenderer, m_platform.assets());
+        drawing.drawFrame(m_scene);
+        for (std::size_t step = 0; step < changes.size(); ++step) {
+            SCOPED_TRACE(step);
+            changes[step].first();
+            drawing.drawFrame(m_scene);
+            const SDL_Rect redrawn = drawing.redrawnArea();
+            EXPECT_LE(redrawn.w * redrawn.h, changes[step].second);
+            SDL_RenderPresent(keptRenderer);
+            auto [fresh, freshRenderer] = window();
+            {
+                SdlRenderer whole(freshRenderer, m_platform.assets());
+                whole.drawFrame(m_scene);
+                SDL_RenderPresent(freshRenderer);
+            }
+            int differing = 0;
+            for (int row = 0; row < kept->h; ++row)
+                differing += std::memcmp(static_cast<const Uint8*>(kept->pixels) + row * kept->pitch,
+                                         static_cast<const Uint8*>(fresh->pixels) + row * fresh->pitch,
+                                         std::size_t(kept->w) * 4) != 0;
+            EXPECT_EQ(differing, 0) << "rows unlike a whole frame's";
+            SDL_DestroyRenderer(freshRenderer);
+            SDL_FreeSurface(fresh);
+        }
+    }
+    SDL_DestroyRenderer(keptRenderer);
+    SDL_FreeSurface(kept);
 }
 
 TEST_F(SdlRendererTest, StashPlayShotWritesTheFrameAsPng) {

@@ -87,7 +87,9 @@ void stage1PlayedThrough(benchmark::State& state) {
 BENCHMARK(stage1PlayedThrough)->Arg(Software)->Arg(OpenGl)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The title at the start of its zoom (the title picture ten times its size)
-// and the settled grid, drawn and presented in the real scaled window.
+// and the settled grid, drawn and presented in the real scaled window: drawn
+// whole, or (the last argument 1) with one small picture moving, which the
+// software renderer draws again alone.
 template <class Screen>
 void drawnFrameInWindow(benchmark::State& state) {
     HeadlessPlatform platform(STASH_ASSET_DIR);
@@ -97,16 +99,20 @@ void drawnFrameInWindow(benchmark::State& state) {
         platform.director().runFrame();
     ScaledWindow target(int(state.range(0)));
     if (!target.renderer) return state.SkipWithError(SDL_GetError());
-    drawAndPresent(state, target.renderer, platform);
-    state.SetLabel(drawingName(int(state.range(0))));
+    const FrameChange change = state.range(2) == 1 ? FrameChange::SmallPicture : FrameChange::Whole;
+    drawAndPresent(state, target.renderer, platform, change);
+    state.SetLabel(std::string(drawingName(int(state.range(0)))) +
+                   (change == FrameChange::Whole ? " whole" : " one small picture moving"));
 }
 BENCHMARK_TEMPLATE(drawnFrameInWindow, IntroScene)
-    ->Args({Software, 12})
-    ->Args({OpenGl, 12})
+    ->Args({Software, 12, 0})
+    ->Args({OpenGl, 12, 0})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(drawnFrameInWindow, SelectScene)
-    ->Args({Software, kSettleFrames})
-    ->Args({OpenGl, kSettleFrames})
+    ->Args({Software, kSettleFrames, 0})
+    ->Args({Software, kSettleFrames, 1})
+    ->Args({OpenGl, kSettleFrames, 0})
+    ->Args({OpenGl, kSettleFrames, 1})
     ->Unit(benchmark::kMicrosecond);
 
 // Each renderer on a still screen (1) and a moving one (0), run once.

@@ -2,6 +2,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/Renderer.h"
+#include "platform/sdl/DrawCalls.h"
 #include "platform/sdl/PictureDecoder.h"
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -60,6 +62,13 @@ public:
     void drawFrame(const Node& root) override;
     // Decodes the pictures of a tree now, so its first frame draws quickly.
     void warm(const Node& root);
+    // Something other than the tree drew on the window (an overlay): the
+    // next frame is drawn and copied whole.
+    void redrawWhole() { m_wholeNext = true; }
+    // The part of the design area the last frame drew again (design pixels,
+    // top row first), when drawn on the design canvas; empty when nothing
+    // changed.
+    const SDL_Rect& redrawnArea() const { return m_redrawn; }
     // Smooth scaling for the window, exact pixels for shots.
     void setSmoothScaling(bool smooth) { m_smooth = smooth; }
     // Starts decoding a picture on a thread of its own, for the window: the
@@ -75,7 +84,11 @@ public:
     bool holds(const std::string& file) const { return m_pictures.count(file) != 0; }
 
 private:
+    // Gathers the tree's drawing calls, then makes them: in the window, or
+    // on the design canvas as far as the frame changed.
     void drawTree(const Node& root);
+    void clear();
+    void perform(const DrawCall& call);
     void drawNode(const Node& node, const Placement& parentFrame);
     void drawSprite(const Sprite& sprite, const Placement& frame);
     // Fills a box of the node's own space with the placeholder colour.
@@ -87,6 +100,7 @@ private:
         // The drawn frame it was last drawn in; one made ahead counts as
         // drawn in the next frame.
         std::uint64_t lastDrawn = 0;
+        std::uint64_t serial = 0;  // tells it from a picture made before
     };
     Picture& picture(const std::string& file);
     // Lets go of the least recently drawn pictures no node of the tree
@@ -106,8 +120,13 @@ private:
     std::size_t m_budget = kPictureBudgetBytes;
     std::size_t m_heldBytes = 0;
     std::uint64_t m_framesDrawn = 0;
-    bool m_grown = false;
-    bool m_making = false;  // a picture's texture is being made now  // pictures came since the budget was last kept
+    bool m_grown = false;   // pictures came since the budget was last kept
+    bool m_making = false;  // a picture's texture is being made now
+    std::uint64_t m_picturesMade = 0;
+    std::vector<DrawCall> m_calls, m_lastCalls;
+    bool m_wholeNext = true;
+    int m_outputWidth = 0, m_outputHeight = 0;
+    SDL_Rect m_redrawn{};
     std::unordered_map<std::string, Picture> m_pictures;
     std::unique_ptr<PictureDecoder> m_decoder;
 };

@@ -111,7 +111,7 @@ private:
     Director m_director;
     SdlAudio m_audio{m_assets};
     SdlDevice m_device;
-    UrlOpener m_urlOpener{openInBrowser};
+    UrlOpener m_urlOpener{startBrowser};
     DesktopActivity m_activity;
     Platform m_services{m_director, *m_store, m_audio, m_device, m_activity, m_assets};
     PlatformInstallation m_installation{m_services};

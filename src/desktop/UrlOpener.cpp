@@ -1,5 +1,16 @@
 #include "desktop/UrlOpener.h"
 
+#include "platform/sdl/SdlDevice.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+#if defined(__linux__)
+#include <spawn.h>
+#include <sys/wait.h>
+extern char** environ;
+#endif
+
 UrlOpener::UrlOpener(std::function<void(const std::string&)> open)
     : m_open(std::move(open)), m_thread([this] { run(); }) {}
 
@@ -32,4 +43,24 @@ void UrlOpener::run() {
         m_open(address);
         lock.lock();
     }
+}
+
+void startBrowser(const std::string& address) {
+#if defined(__linux__)
+    // The openers started before that have ended are reaped; one still
+    // running is left to run. Only the opener's thread comes here.
+    static std::vector<pid_t> started;
+    std::erase_if(started, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+    std::string program = "xdg-open";
+    char* arguments[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
+    pid_t opener = 0;
+    if (const int error = posix_spawnp(&opener, "xdg-open", nullptr, nullptr, arguments, environ); error != 0) {
+        std::fprintf(stderr, "stash: warning: cannot open %s: xdg-open cannot be started (%s)\n", address.c_str(),
+                     std::strerror(error));
+        return;
+    }
+    started.push_back(opener);
+#else
+    openInBrowser(address);
+#endif
 }

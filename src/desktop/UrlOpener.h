@@ -8,8 +8,8 @@
 #include <thread>
 
 // Opens outside pages on a thread of its own: starting the system's browser
-// (SDL_OpenURL runs xdg-open) takes tens of milliseconds, which must not
-// hold up the frame whose button asked for the page. Pages are opened in
+// takes tens of milliseconds, which must not hold up the frame whose button
+// asked for the page. Pages are opened in
 // the order they were asked for; those still waiting when the game ends are
 // dropped.
 class UrlOpener final {
@@ -33,3 +33,9 @@ private:
     bool m_stopping = false;
     std::thread m_thread;
 };
+
+// Starts the system's browser on a web address and does not wait for it. On
+// Linux xdg-open is spawned straight away, with no shell, and reaped at the
+// next page: SDL_OpenURL forks the whole game first, and the copy-on-write of
+// its memory stalls the game's own thread for as long as the copy lives.
+void startBrowser(const std::string& address);

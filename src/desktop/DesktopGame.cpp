@@ -181,7 +181,9 @@ std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, st
 
 DesktopGame::DesktopGame(std::unique_ptr<SdlSession> session, const DesktopOptions& options,
                          std::unique_ptr<SqliteStore> store)
-    : m_session(std::move(session)), m_assets(options.assets), m_store(std::move(store)), m_device(options.language) {}
+    : m_session(std::move(session)), m_assets(options.assets), m_store(std::move(store)), m_device(options.language) {
+    m_device.setUrlOpener([this](const std::string& address) { m_urlOpener.open(address); });
+}
 
 DesktopGame::~DesktopGame() {
     if (m_recorder) {
@@ -213,7 +215,8 @@ bool DesktopGame::openWindow(const DesktopOptions& options, std::string& error) 
                             .width = opening.area.width,
                             .height = opening.area.height,
                             .cannotOpen = "cannot open the game's window: {}",
-                            .cannotDraw = "cannot draw in the game's window: {}"};
+                            .cannotDraw = "cannot draw in the game's window: {}",
+                            .softwareWithoutGpu = true};
     if (!m_host.open(window, error)) return false;
     if (!options.icon.empty()) setIcon(options.icon);
     const WindowSize smallest = smallestWindowSize();
@@ -469,9 +472,13 @@ void DesktopGame::drawOverlays() {
         SDL_GetMouseState(&x, &y);
         SDL_RenderWindowToLogical(m_host.renderer(), x, y, &designX, &designY);
         m_overlay.draw(m_host.renderer(), *running, touchAt(int(designX), int(designY)));
+        m_host.drawing().redrawWhole();
     }
     // The marks fade with the frames, so the window is drawn while any is up.
-    if (m_replay && m_replay->drawMarks(m_host.renderer(), m_director.framesRun())) m_host.redraw();
+    if (m_replay && m_replay->drawMarks(m_host.renderer(), m_director.framesRun())) {
+        m_host.redraw();
+        m_host.drawing().redrawWhole();
+    }
 }
 
 void DesktopGame::screenshot() {

@@ -6,6 +6,7 @@
 #include "desktop/Recorder.h"
 #include "desktop/Replay.h"
 #include "desktop/TouchOverlay.h"
+#include "desktop/UrlOpener.h"
 #include "desktop/WindowPlacement.h"
 #include "platform/AssetFolder.h"
 #include "platform/Director.h"
@@ -110,6 +111,7 @@ private:
     Director m_director;
     SdlAudio m_audio{m_assets};
     SdlDevice m_device;
+    UrlOpener m_urlOpener{startBrowser};
     DesktopActivity m_activity;
     Platform m_services{m_director, *m_store, m_audio, m_device, m_activity, m_assets};
     PlatformInstallation m_installation{m_services};

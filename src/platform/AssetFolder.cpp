@@ -18,7 +18,10 @@ std::filesystem::path AssetFolder::pathOf(const std::string& file) const {
 }
 
 Size AssetFolder::sizeOf(const std::string& file) {
-    if (auto it = m_sizes.find(file); it != m_sizes.end()) return it->second;
+    if (auto it = m_sizes.find(file); it != m_sizes.end()) {
+        if (m_listener && it->second.width > 0) m_listener(file);
+        return it->second;
+    }
     Size size{};
     switch (readPictureHeader(pathOf(file), size)) {
     case PictureHeader::Readable:

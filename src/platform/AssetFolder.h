@@ -21,8 +21,9 @@ public:
     Size sizeOf(const std::string& file) override;
     // Prints one warning per file and kind of trouble, however often it is asked.
     void warnOnce(const std::string& file, const std::string& problem);
-    // Told of each picture the first time it is named (a sprite made with
-    // it) and found sound, before it is ever drawn.
+    // Told of a sound picture each time it is named (a sprite made with it,
+    // or given it), before it is drawn: one let go since it was last shown
+    // is decoded ahead again.
     void setPictureListener(std::function<void(const std::string&)> listener) { m_listener = std::move(listener); }
 
 private:

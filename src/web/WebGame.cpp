@@ -1,6 +1,7 @@
 #include "web/WebGame.h"
 
 #include "platform/Geometry.h"
+#include "platform/Node.h"
 #include "platform/sdl/ViewMapping.h"
 #include "platform/sdl/WindowEvents.h"
 #include "web/Page.h"
@@ -120,7 +121,10 @@ void WebGame::tick() {
         return !m_waitingForPictures;
     });
     if (finishIfEnded() || m_waitingForPictures) return;
-    if (due > 0 || m_host.needsRedraw()) draw();
+    // As on the desktop: a frame that changed nothing on display leaves the
+    // last picture up, and the page rests.
+    const bool changed = Node::displayChanges() != m_drawnChanges;
+    if ((due > 0 && changed) || m_host.needsRedraw()) draw();
     if (due > 0) {
         const double spent = emscripten_get_now() - start;
         ++m_cost.frames;
@@ -136,6 +140,8 @@ void WebGame::handleEvents() {
 }
 
 void WebGame::draw() {
+    m_drawnChanges = Node::displayChanges();
+    ++m_framesDrawn;
     m_host.paint();
     m_host.present();
     if (!m_shownFirstFrame) {

@@ -12,6 +12,7 @@
 #include "web/PointerInput.h"
 #include "web/WebAudio.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,9 +64,10 @@ public:
     // Hands the loop to the browser, which calls tick once per displayed frame.
     void runInBrowser();
     // One displayed frame: the waiting events, the sounds that came in, the
-    // logic frames that are due, and a drawing if any ran. While a screen's
-    // pictures are still on their way, nothing: the game goes on from the
-    // same frame, with the input that came meanwhile, once they are in.
+    // logic frames that are due, and a drawing if they changed what shows.
+    // While a screen's pictures are still on their way, nothing: the game
+    // goes on from the same frame, with the input that came meanwhile, once
+    // they are in.
     void tick();
     void handleEvents();
     void draw();
@@ -82,6 +84,8 @@ public:
     Application& application() { return m_application; }
     const FrameCost& frameCost() const { return m_cost; }
     void resetFrameCost() { m_cost = {}; }
+    // Frames drawn since the start: only those that changed what shows.
+    long framesDrawn() const { return m_framesDrawn; }
 
 private:
     struct HeldTouch {
@@ -113,6 +117,8 @@ private:
     HeldTouch m_held;
     FrameCost m_cost;
     bool m_waitingForPictures = false;
+    std::uint64_t m_drawnChanges = 0;
+    long m_framesDrawn = 0;
     bool m_shownFirstFrame = false;
     bool m_finished = false;
 };

@@ -91,6 +91,12 @@ EMSCRIPTEN_KEEPALIVE double stash_web_logic_frames() {
     return double(g_game->director().framesRun());
 }
 
+// Frames drawn since the start: a still screen draws none.
+EMSCRIPTEN_KEEPALIVE double stash_web_frames_drawn() {
+    if (!g_game) return 0;
+    return double(g_game->framesDrawn());
+}
+
 EMSCRIPTEN_KEEPALIVE void stash_web_frame_cost_reset() {
     if (g_game) g_game->resetFrameCost();
 }

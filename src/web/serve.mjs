@@ -1,7 +1,8 @@
 // Serves the browser game's folder (build-web/web) on the loopback address,
 // or on another address of the machine when asked, for playing it and for
 // the browser test. Only files inside the folder are served, and only to GET
-// and HEAD: a link inside it that leads out of it is not followed.
+// and HEAD: a link inside it that leads out of it is not followed. A file's
+// precompressed form is sent to a browser that takes it.
 //
 //   node src/web/serve.mjs DIR [PORT [HOST]]
 
@@ -59,6 +60,21 @@ export function portOf(text) {
   return port >= 1 && port <= 65535 ? port : null;
 }
 
+// The precompressed form of a file (compress.mjs) the request takes, if
+// there is one inside root, brotli before gzip: where it really is, its
+// encoding and size. A form older than its file was made from an earlier
+// one and is passed over.
+function encodedFormOf(realRoot, file, fileStats, acceptEncoding) {
+  const accepted = new Set((acceptEncoding || '').split(',').map((part) => part.split(';')[0].trim().toLowerCase()));
+  for (const [suffix, encoding] of [['.br', 'br'], ['.gz', 'gzip']]) {
+    if (!accepted.has(encoding)) continue;
+    const real = realFileInside(realRoot, file + suffix);
+    const stats = real && fs.statSync(real, { throwIfNoEntry: false });
+    if (stats && stats.isFile() && stats.mtimeMs >= fileStats.mtimeMs) return { real, encoding, size: stats.size };
+  }
+  return null;
+}
+
 function answer(response, status, text) {
   response.writeHead(status, { 'Content-Type': 'text/plain; charset=utf-8' });
   response.end(text + '\n');
@@ -83,15 +99,18 @@ function handle(root, realRoot, request, response) {
       response.writeHead(304, { 'Last-Modified': modified.toUTCString(), 'Cache-Control': 'no-cache' });
       return response.end();
     }
+    const encoded = encodedFormOf(realRoot, file, stats, request.headers['accept-encoding']);
     response.writeHead(200, {
       'Content-Type': kTypes[path.extname(file).toLowerCase()] || 'application/octet-stream',
-      'Content-Length': stats.size,
+      'Content-Length': encoded ? encoded.size : stats.size,
+      ...(encoded && { 'Content-Encoding': encoded.encoding }),
+      'Vary': 'Accept-Encoding',
       'Last-Modified': modified.toUTCString(),
       // The browser asks again each time, so a rebuilt game is found at once.
       'Cache-Control': 'no-cache',
     });
     if (request.method === 'HEAD') return response.end();
-    fs.createReadStream(real).on('error', () => response.destroy()).pipe(response);
+    fs.createReadStream(encoded ? encoded.real : real).on('error', () => response.destroy()).pipe(response);
   });
 }
 

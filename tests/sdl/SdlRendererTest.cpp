@@ -5,6 +5,7 @@
 #include "tests/sdl/SdlFixtures.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -353,6 +354,62 @@ TEST_F(SdlRendererTest, PicturesDecodedAheadDrawAsTheOthersAndBrokenOnesStillWar
         << warnings;
 }
 
+TEST_F(SdlRendererTest, PicturesOfScreensNoLongerShownAreLetGoOverBudgetAndDrawTheSameWhenShownAgain) {
+    constexpr std::size_t kHalves = 40 * 20 * 4, kSmall = 10 * 10 * 4, kQuarters = 20 * 20 * 4;
+    Scene first, second;
+    add(first, "halves.png", {100, 100}, {0, 0});
+    Sprite* hidden = add(first, "white.png", {300, 100}, {0, 0});
+    add(second, "quarters.png", {300, 300}, {0, 0});
+    add(m_scene, "halves.png", {100, 100}, {0, 0});
+    add(m_scene, "red.png", {200, 200}, {0, 0});
+    DrawnFrame frame(m_scene, m_platform.assets(), [&](SdlRenderer& drawing) {
+        // Room for the first screen as it starts.
+        drawing.setPictureBudget(kHalves + kQuarters);
+        drawing.drawFrame(first);
+        EXPECT_EQ(drawing.heldPictureBytes(), kHalves + kQuarters);
+        // Over the budget on the screen itself: a picture it hides is still
+        // its own, so nothing goes.
+        hidden->setVisible(false);
+        add(first, "red.png", {200, 200}, {0, 0});
+        drawing.drawFrame(first);
+        EXPECT_TRUE(drawing.holds("white.png"));
+        EXPECT_EQ(drawing.heldPictureBytes(), kHalves + kQuarters + kSmall);
+        // On the next screen the first one's go, the least recently drawn
+        // first, and only as far as needed.
+        drawing.drawFrame(second);
+        EXPECT_FALSE(drawing.holds("white.png")) << "not drawn since the first frame";
+        EXPECT_FALSE(drawing.holds("halves.png"));
+        EXPECT_TRUE(drawing.holds("red.png"));
+        EXPECT_EQ(drawing.heldPictureBytes(), kSmall + kQuarters);
+    });
+    // The first screen's picture, let go and drawn again, draws as before.
+    expectColours(frame, {{{105, 105}, kRed}, {{135, 105}, kBlue}, {{205, 205}, kRed}});
+}
+
+TEST_F(SdlRendererTest, PictureLetGoIsDecodedAheadAgainWhenNamed) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    Scene first, second;
+    add(first, "halves.png", {100, 100}, {0, 0});
+    add(second, "red.png", {100, 100}, {0, 0});
+    DrawnFrame frame(m_scene, m_platform.assets(), [&](SdlRenderer& drawing) {
+        m_platform.assets().setPictureListener([&](const std::string& file) { drawing.decodeAhead(file); });
+        drawing.setPictureBudget(0);
+        drawing.drawFrame(first);
+        drawing.drawFrame(second);
+        ASSERT_FALSE(drawing.holds("halves.png"));
+        // Built again, as a screen being returned to: named, so decoded on
+        // the decoder's thread and made ready before it is drawn.
+        add(m_scene, "halves.png", {100, 100}, {0, 0});
+        SDL_Event event;
+        ASSERT_EQ(SDL_WaitEventTimeout(&event, 10000), 1) << "no word from the decoder";
+        EXPECT_TRUE(drawing.makeReadyTexture());
+        EXPECT_TRUE(drawing.holds("halves.png"));
+    });
+    m_platform.assets().setPictureListener(nullptr);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    expectColours(frame, {{{105, 105}, kRed}, {{135, 105}, kBlue}});
+}
+
 TEST_F(SdlRendererTest, ScaledSoftwareWindowShowsEachWholeFrameLetterboxed) {
     // Half the design size with five columns to spare on either side.
     SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 330, 568, 32, SDL_PIXELFORMAT_RGBA32);
@@ -384,6 +441,62 @@ TEST_F(SdlRendererTest, ScaledSoftwareWindowShowsEachWholeFrameLetterboxed) {
     EXPECT_NEAR(veiled.r, 128, 1);
     EXPECT_EQ(veiled.b, 255);
     SDL_FreeSurface(window);
+}
+
+TEST_F(SdlRendererTest, ScaledSoftwareWindowRedrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
+    // A scaled window that is never cleared between frames, against one
+    // drawn whole each time by a renderer of its own.
+    auto window = [] {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 330, 568, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        SDL_RenderSetLogicalSize(renderer, int(kDesignSize.width), int(kDesignSize.height));
+        return std::pair(surface, renderer);
+    };
+    auto [kept, keptRenderer] = window();
+    add(m_scene, "halves.png", {320, 568})->setScale(16);
+    Sprite* moving = add(m_scene, "red.png", {300, 500});
+    moving->setScale(4);
+    Sprite* turning = add(m_scene, "quarters.png", {100, 900});
+    turning->setScale(3);
+    Sprite* fading = add(m_scene, "white.png", {500, 200});
+    // Each change, and how much of the design area it draws again at most.
+    const int kDesignPixels = int(kDesignSize.width * kDesignSize.height);
+    const std::vector<std::pair<std::function<void()>, int>> changes{
+        {[&] { moving->setPosition(340, 520); }, kDesignPixels / 3},  // the scaled background it is on, too
+        {[&] { turning->setRotation(30); }, 100 * 100},
+        {[&] { fading->setOpacity(100); }, 30 * 30},
+        {[&] { moving->setVisible(false); }, kDesignPixels / 3},
+        {[&] { fading->setTexture("blue.png"); }, 30 * 30},
+        {[] {}, 0},
+    };
+    {
+        SdlRenderer drawing(keptRenderer, m_platform.assets());
+        drawing.drawFrame(m_scene);
+        for (std::size_t step = 0; step < changes.size(); ++step) {
+            SCOPED_TRACE(step);
+            changes[step].first();
+            drawing.drawFrame(m_scene);
+            const SDL_Rect redrawn = drawing.redrawnArea();
+            EXPECT_LE(redrawn.w * redrawn.h, changes[step].second);
+            SDL_RenderPresent(keptRenderer);
+            auto [fresh, freshRenderer] = window();
+            {
+                SdlRenderer whole(freshRenderer, m_platform.assets());
+                whole.drawFrame(m_scene);
+                SDL_RenderPresent(freshRenderer);
+            }
+            int differing = 0;
+            for (int row = 0; row < kept->h; ++row)
+                differing += std::memcmp(static_cast<const Uint8*>(kept->pixels) + row * kept->pitch,
+                                         static_cast<const Uint8*>(fresh->pixels) + row * fresh->pitch,
+                                         std::size_t(kept->w) * 4) != 0;
+            EXPECT_EQ(differing, 0) << "rows unlike a whole frame's";
+            SDL_DestroyRenderer(freshRenderer);
+            SDL_FreeSurface(fresh);
+        }
+    }
+    SDL_DestroyRenderer(keptRenderer);
+    SDL_FreeSurface(kept);
 }
 
 TEST_F(SdlRendererTest, StashPlayShotWritesTheFrameAsPng) {

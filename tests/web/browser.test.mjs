@@ -212,6 +212,18 @@ describe('the browser game', () => {
       assert.equal(await language(), kKorean);
     });
 
+  test('a still screen is not drawn again; a change is', { timeout: kTestMs }, async () => {
+    const { page } = await openAsReturningPlayer(session);
+    const drawn = () => evaluate(page, () => Module._stash_web_frames_drawn());
+    await framesPass(page, 400);  // the logo, then the title's zoom and its start button risen
+    const still = await drawn();
+    await framesPass(page, 60);
+    assert.equal(await drawn(), still);
+    await clickDesign(page, 320, 140);  // the start button: the title fades out
+    await framesPass(page, 10);
+    assert.ok(await drawn() > still);
+  });
+
   test('an outside page opens in a new tab, and the game stays', { timeout: kTestMs }, async () => {
     // Recorded rather than opened: the test machine reaches no outside address.
     const { page: game } = await openAsReturningPlayer(session, () => {

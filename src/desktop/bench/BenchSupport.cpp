@@ -30,11 +30,31 @@ void settledScreen(HeadlessPlatform& platform) {
         platform.director().runFrame();
 }
 
-void drawAndPresent(benchmark::State& state, SDL_Renderer* renderer, HeadlessPlatform& platform) {
+namespace {
+
+// The first small picture on show, depth first.
+Sprite* smallPicture(Node& node) {
+    auto* sprite = dynamic_cast<Sprite*>(&node);
+    if (sprite && node.isVisible() && !sprite->file().empty() && sprite->contentSize().width <= 160 &&
+        sprite->contentSize().height <= 160 && sprite->scale() == 1)
+        return sprite;
+    for (const auto& child : node.children())
+        if (Sprite* found = smallPicture(*child)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+void drawAndPresent(benchmark::State& state, SDL_Renderer* renderer, HeadlessPlatform& platform, FrameChange change) {
     SdlRenderer drawing(renderer, platform.assets());
-    const Scene& screen = *platform.director().runningScene();
+    Scene& screen = *platform.director().runningScene();
+    Sprite* moving = change == FrameChange::SmallPicture ? smallPicture(screen) : nullptr;
+    if (change == FrameChange::SmallPicture && !moving) return state.SkipWithError("no small picture on show");
     drawing.drawFrame(screen);
+    long frame = 0;
     for (auto _ : state) {
+        if (change == FrameChange::Whole) drawing.redrawWhole();
+        if (moving) moving->setPosition(moving->position().x + (++frame % 2 == 0 ? 3.0f : -3.0f), moving->position().y);
         drawing.drawFrame(screen);
         SDL_RenderPresent(renderer);
     }

@@ -24,9 +24,14 @@ void preparePlayer(Store& store);
 // The settled stage grid: the busiest front-end screen.
 void settledScreen(HeadlessPlatform& platform);
 
+// What changes between two frames: everything (the whole frame drawn and,
+// in a scaled software window, copied), or one small picture moving.
+enum class FrameChange { Whole, SmallPicture };
+
 // Each iteration draws the running screen with the game's renderer and
 // presents it.
-void drawAndPresent(benchmark::State& state, SDL_Renderer* renderer, HeadlessPlatform& platform);
+void drawAndPresent(benchmark::State& state, SDL_Renderer* renderer, HeadlessPlatform& platform,
+                    FrameChange change = FrameChange::Whole);
 
 // One picture of a screen as a bare loop draws it: ready-made rectangles.
 struct BareCopy {

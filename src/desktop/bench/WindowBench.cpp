@@ -6,13 +6,12 @@
 // that redraws the same pictures sixty times a second with a sleep.
 
 #include "desktop/DesktopGame.h"
-#include "desktop/PlayerHand.h"
 #include "desktop/bench/BenchSupport.h"
+#include "desktop/bench/WindowRuns.h"
 #include "platform/Sprite.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/ViewMapping.h"
-#include "platform/sqlite/SqliteStore.h"
 #include "screens/IntroScene.h"
 #include "screens/SelectScene.h"
 #include "script/Script.h"
@@ -21,149 +20,12 @@
 #include <SDL2/SDL.h>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <ctime>
 #include <fstream>
 #include <sstream>
 
 namespace {
 
-enum Drawing { OpenGl = 0, Software = 1 };
-constexpr double kFrameMs = 1000.0 / 60;
 constexpr long kCpuRunFrames = 300;
-
-const char* drawingName(int drawing) {
-    return drawing == Software ? "software" : "opengl";
-}
-
-// SDL reads the render driver from the environment when it opens the window.
-void chooseDrawing(int drawing) {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_RENDER_DRIVER", drawingName(drawing), 1);
-}
-
-double processCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// The passes of a run that had work: frames run late in a catch-up were
-// never drawn.
-struct PassStats {
-    std::vector<double> ms;
-    long late = 0;
-    long drawn = 0;
-
-    void add(const PassTimes& pass, long framesRan) {
-        if (framesRan > 1) late += framesRan - 1;
-        drawn += pass.drawn;
-        if (framesRan > 0 || pass.drawn) ms.push_back(double(pass.logicUs + pass.drawUs + pass.presentUs) / 1000);
-    }
-    void report(benchmark::State& state) {
-        std::sort(ms.begin(), ms.end());
-        auto at = [&](double q) { return ms.empty() ? 0 : ms[std::min(ms.size() - 1, std::size_t(q * ms.size()))]; };
-        state.counters["pass_p50_ms"] = at(0.5);
-        state.counters["pass_p99_ms"] = at(0.99);
-        state.counters["pass_max_ms"] = ms.empty() ? 0 : ms.back();
-        state.counters["passes_over_16.7ms"] =
-            double(std::count_if(ms.begin(), ms.end(), [](double m) { return m > kFrameMs; }));
-        state.counters["frames_late"] = double(late);
-        state.counters["drawn"] = double(drawn);
-    }
-};
-
-// The desktop game opened on a returning player's save, played in real time.
-class WindowPlayer {
-public:
-    // The run's frame log is kept as stash-bench-NAME.frames in the system's
-    // temporary folder, for a closer look.
-    WindowPlayer(int drawing, const std::filesystem::path& data, const std::vector<ScriptCommand>& setUp) {
-        chooseDrawing(drawing);
-        {
-            std::string error;
-            auto store = SqliteStore::open(data / "save.sqlite", error);
-            if (!store) {
-                m_error = error;
-                return;
-            }
-            preparePlayer(*store);
-            for (const ScriptCommand& command : setUp)
-                store->write(command.text, int(command.number));
-        }
-        DesktopOptions options;
-        options.assets = STASH_ASSET_DIR;
-        options.dataFolder = data;
-        options.language = Language::Other;
-        options.frameLog = data.string() + "-" + drawingName(drawing) + ".frames";
-        m_game = DesktopGame::open(options, m_error);
-    }
-    const std::string& error() const { return m_error; }
-    DesktopGame& game() { return *m_game; }
-    Director& director() { return m_game->director(); }
-    PassStats& stats() { return m_stats; }
-
-    // One pass of the loop and the wait for the next frame.
-    bool pass() {
-        const long before = director().framesRun();
-        if (!m_game->update()) return false;
-        m_stats.add(m_game->lastPass(), director().framesRun() - before);
-        m_game->waitForNextFrame();
-        return true;
-    }
-    template <class Condition>
-    bool playUntil(Condition done, long limit) {
-        const long until = director().framesRun() + limit;
-        while (!done())
-            if (director().framesRun() > until || !pass()) return false;
-        return true;
-    }
-    bool playFrames(long count) {
-        const long until = director().framesRun() + count;
-        return playUntil([&] { return director().framesRun() >= until; }, count + 1);
-    }
-    bool running(const char* name) {
-        const Scene* scene = director().runningScene();
-        return scene && scene->className() == name;
-    }
-    // The mouse at a design point, through SDL's queue as a player's would.
-    void mouse(Uint32 type, Point design) {
-        SDL_Event event = mouseEventAt(*m_game, type, design);
-        SDL_PushEvent(&event);
-    }
-    // The script's inputs at their frames; false when a wait runs out.
-    bool play(const std::vector<ScriptCommand>& commands) {
-        using Kind = ScriptCommand::Kind;
-        for (const ScriptCommand& c : commands) {
-            const auto& p = c.points;
-            switch (c.kind) {
-            case Kind::Frames:
-                if (!playFrames(c.number)) return false;
-                break;
-            case Kind::Wait:
-                if (!playUntil([&] { return isOnDisplay(director(), c.text); }, c.number)) return false;
-                break;
-            case Kind::Tap:
-            case Kind::Down:
-            case Kind::Drag:
-                mouse(SDL_MOUSEBUTTONDOWN, {p[0], p[1]});
-                if (c.kind == Kind::Drag) mouse(SDL_MOUSEMOTION, {p[2], p[3]});
-                if (c.kind != Kind::Down) mouse(SDL_MOUSEBUTTONUP, {p[p.size() - 2], p[p.size() - 1]});
-                break;
-            case Kind::Up:
-                mouse(SDL_MOUSEBUTTONUP, {p[0], p[1]});
-                break;
-            default:
-                break;
-            }
-        }
-        return true;
-    }
-
-private:
-    std::string m_error;
-    std::unique_ptr<DesktopGame> m_game;
-    PassStats m_stats;
-};
 
 // Launch, logo, title, the start button, the stage grid and a second on it.
 void launchToStageGrid(benchmark::State& state) {
@@ -224,31 +86,10 @@ void stage1PlayedThrough(benchmark::State& state) {
 }
 BENCHMARK(stage1PlayedThrough)->Arg(Software)->Arg(OpenGl)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A window of the size the game opens with, drawing in the design area.
-struct ScaledWindow {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    explicit ScaledWindow(int drawing) {
-        chooseDrawing(drawing);
-        SDL_Init(SDL_INIT_VIDEO);
-        SDL_Rect usable{0, 0, int(kDesignSize.width), int(kDesignSize.height)};
-        SDL_GetDisplayUsableBounds(0, &usable);
-        const WindowSize size = firstWindowSize(usable.w, usable.h);
-        window = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, 0);
-        if (drawing == Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer =
-            SDL_CreateRenderer(window, -1, drawing == Software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
-        if (renderer) SDL_RenderSetLogicalSize(renderer, int(kDesignSize.width), int(kDesignSize.height));
-    }
-    ~ScaledWindow() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
-};
-
 // The title at the start of its zoom (the title picture ten times its size)
-// and the settled grid, drawn and presented in the real scaled window.
+// and the settled grid, drawn and presented in the real scaled window: drawn
+// whole, or (the last argument 1) with one small picture moving, which the
+// software renderer draws again alone.
 template <class Screen>
 void drawnFrameInWindow(benchmark::State& state) {
     HeadlessPlatform platform(STASH_ASSET_DIR);
@@ -258,16 +99,20 @@ void drawnFrameInWindow(benchmark::State& state) {
         platform.director().runFrame();
     ScaledWindow target(int(state.range(0)));
     if (!target.renderer) return state.SkipWithError(SDL_GetError());
-    drawAndPresent(state, target.renderer, platform);
-    state.SetLabel(drawingName(int(state.range(0))));
+    const FrameChange change = state.range(2) == 1 ? FrameChange::SmallPicture : FrameChange::Whole;
+    drawAndPresent(state, target.renderer, platform, change);
+    state.SetLabel(std::string(drawingName(int(state.range(0)))) +
+                   (change == FrameChange::Whole ? " whole" : " one small picture moving"));
 }
 BENCHMARK_TEMPLATE(drawnFrameInWindow, IntroScene)
-    ->Args({Software, 12})
-    ->Args({OpenGl, 12})
+    ->Args({Software, 12, 0})
+    ->Args({OpenGl, 12, 0})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(drawnFrameInWindow, SelectScene)
-    ->Args({Software, kSettleFrames})
-    ->Args({OpenGl, kSettleFrames})
+    ->Args({Software, kSettleFrames, 0})
+    ->Args({Software, kSettleFrames, 1})
+    ->Args({OpenGl, kSettleFrames, 0})
+    ->Args({OpenGl, kSettleFrames, 1})
     ->Unit(benchmark::kMicrosecond);
 
 // Each renderer on a still screen (1) and a moving one (0), run once.

@@ -126,6 +126,14 @@ SDL_Surface* decodePicture(const std::filesystem::path& path) {
 
 SDL_Surface* preparePicture(const std::filesystem::path& path, PictureLook& look, std::string& error) {
     SDL_Surface* surface = decodePicture(path);
+    // The pack stores pictures of few colours with a palette; drawn from
+    // one, SDL's software renderer would blend every pixel of even an opaque
+    // picture, several times slower.
+    if (surface && (surface->format->palette || surface->format->BytesPerPixel != 4)) {
+        SDL_Surface* full = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = full;
+    }
     if (surface) {
         look = lookAt(*surface);
         if (look.opaque && surface->format->Amask) {

@@ -37,6 +37,13 @@ void SdlDevice::openUrl(const std::string& address) {
         std::fprintf(stderr, "stash: warning: not opening %s: only web addresses are opened\n", address.c_str());
         return;
     }
+    if (m_openUrl)
+        m_openUrl(address);
+    else
+        openInBrowser(address);
+}
+
+void openInBrowser(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0)
         std::fprintf(stderr, "stash: warning: cannot open %s: %s\n", address.c_str(), SDL_GetError());
 }

@@ -3,11 +3,15 @@
 #include "platform/Activity.h"
 #include "platform/Device.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
 // "ko" is Korean, "ja" Japanese (any region), everything else the default.
 Language languageOfCode(const std::string& code);
+
+// Opens a web address in the system's browser now, warning when it cannot.
+void openInBrowser(const std::string& address);
 
 // Told of every answer the game gets from the device: a recording writes
 // them down so a replay gives the same ones.
@@ -30,6 +34,10 @@ public:
     void fixLanguage(Language language) { m_fixed = language; }
     void fixTime(std::time_t seconds) { m_fixedTime = seconds; }
     void setWatcher(DeviceAnswers* watcher) { m_watcher = watcher; }
+    // Where a checked web address goes to be opened: by default
+    // openInBrowser, at once (a browser opens a new tab only within the
+    // touch's own call); the desktop hands it to a thread.
+    void setUrlOpener(std::function<void(const std::string&)> open) { m_openUrl = std::move(open); }
 
     Language language() override;
     // Opens web addresses in the browser, without a shell; anything that is
@@ -44,6 +52,7 @@ private:
     Language m_system;
     std::optional<std::time_t> m_fixedTime;
     DeviceAnswers* m_watcher = nullptr;
+    std::function<void(const std::string&)> m_openUrl;
 };
 
 // The desktop has no phone activity: every call is skipped.

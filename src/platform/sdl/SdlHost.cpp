@@ -3,9 +3,12 @@
 #include "app/Application.h"
 #include "platform/Director.h"
 #include "platform/Geometry.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL2/SDL.h>
+#include <iostream>
+#include <optional>
 
 namespace {
 
@@ -37,9 +40,25 @@ bool SdlHost::open(const HostWindow& window, std::string& error) {
         error = told(window.cannotOpen);
         return false;
     }
-    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const bool softwareAsked = asked && std::string(asked) == "software";
-    if (!softwareAsked) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const std::string asked = hint ? hint : "";
+    // OpenGL is looked at first on a window of its own: the game's window,
+    // once drawn by OpenGL, is not handed over to SDL's software renderer
+    // reliably.
+    const bool looked = window.softwareWithoutGpu && asked.empty();
+    std::optional<std::string> drawnBy = looked ? openGlOnItsOwn() : std::nullopt;
+    if (!isSoftwareAsked(asked) && !(looked && drawnBy && isSoftwareRasterizer(*drawnBy))) {
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
+        drawnBy = m_renderer ? std::optional(acceleratedDescription(m_renderer)) : std::nullopt;
+    }
+    if (window.softwareWithoutGpu) {
+        const RendererChoice choice = chooseRenderer(asked, drawnBy);
+        std::cout << "drawing: " << choice.reason << std::endl;
+        if (choice.software && m_renderer) {
+            SDL_DestroyRenderer(m_renderer);
+            m_renderer = nullptr;
+        }
+    }
     const bool accelerated = m_renderer != nullptr;
     if (!m_renderer) {
         // Straight into the window's pixels: copying them through a texture

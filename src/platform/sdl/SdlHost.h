@@ -23,6 +23,11 @@ struct HostWindow {
     int height = 0;
     const char* cannotOpen = "{}";
     const char* cannotDraw = "{}";
+    // Where OpenGL is drawn by the processor, SDL's software renderer draws
+    // instead unless SDL_RENDER_DRIVER asks otherwise, and one line says
+    // which renderer draws and why (the desktop; a browser's WebGL is its
+    // own affair).
+    bool softwareWithoutGpu = false;
 };
 
 // The game on SDL, the same for the desktop and the browser: one window
@@ -37,8 +42,9 @@ public:
     SdlHost& operator=(const SdlHost&) = delete;
 
     // Opens the window and its renderer: the accelerated one unless the
-    // software one is asked for (SDL_RENDER_DRIVER=software) or there is
-    // none. False with the player's message when either cannot be had.
+    // software one is asked for (SDL_RENDER_DRIVER=software), there is none,
+    // or (softwareWithoutGpu) it is drawn by the processor. False with the
+    // player's message when either cannot be had.
     bool open(const HostWindow& window, std::string& error);
     SDL_Window* window() const { return m_window; }
     SDL_Renderer* renderer() const { return m_renderer; }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -85,17 +86,90 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::drawFrame(const Node& root) {
-    SDL_Texture* canvas = designCanvas();
-    if (canvas) SDL_SetRenderTarget(m_renderer, canvas);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
+    ++m_framesDrawn;
+    drawTree(root);
+    if (m_grown && m_heldBytes > m_budget) keepToBudget(root);
+    m_grown = false;
+}
+
+void SdlRenderer::drawTree(const Node& root) {
+    std::swap(m_calls, m_lastCalls);
+    m_calls.clear();
     drawNode(root, Placement{});
-    if (!canvas) return;
+    SDL_Texture* canvas = designCanvas();
+    if (!canvas) {
+        clear();
+        for (const DrawCall& call : m_calls)
+            perform(call);
+        m_wholeNext = true;
+        return;
+    }
+    // The canvas keeps the last frame's pixels: only the part that changed
+    // is drawn again, unless something else drew on the window or it has
+    // new pixels (a new size). The canvas is then scaled into the window
+    // whole: SDL's scaled copy of a part puts its pixels a window pixel off
+    // the whole copy's.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    const bool whole = m_wholeNext || width != m_outputWidth || height != m_outputHeight;
+    m_wholeNext = false;
+    m_outputWidth = width, m_outputHeight = height;
+    const SDL_Rect designArea{0, 0, int(kDesignSize.width), int(kDesignSize.height)};
+    std::optional<SDL_Rect> changed = whole ? designArea : changedArea(m_lastCalls, m_calls);
+    m_redrawn = {};
+    if (!changed || !SDL_IntersectRect(&*changed, &designArea, &*changed)) return;
+    const SDL_Rect area = exactlyDrawnArea(*changed, m_calls, designArea);
+    // A change over most of the area is drawn whole: clipping saves nothing.
+    const bool partial = long(area.w) * area.h * 10 < long(designArea.w) * designArea.h * 6;
+    m_redrawn = partial ? area : designArea;
+    SDL_SetRenderTarget(m_renderer, canvas);
+    if (partial) {
+        // A clear would clear the whole canvas, clip or not.
+        SDL_RenderSetClipRect(m_renderer, &area);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderFillRect(m_renderer, &area);
+    } else {
+        clear();
+    }
+    for (const DrawCall& call : m_calls) {
+        const SDL_Rect box = call.bounds();
+        if (!partial || SDL_HasIntersection(&box, &area)) perform(call);
+    }
+    if (partial) SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderTarget(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);  // the letterbox bars
+    // The letterbox bars stay black from the last whole frame.
+    if (!partial) clear();
     SDL_SetTextureScaleMode(canvas, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_RenderCopy(m_renderer, canvas, nullptr, nullptr);
+}
+
+void SdlRenderer::clear() {
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+}
+
+void SdlRenderer::perform(const DrawCall& call) {
+    using Kind = DrawCall::Kind;
+    if (call.kind == Kind::Fill || call.kind == Kind::Placeholder) {
+        SDL_SetRenderDrawBlendMode(m_renderer, call.blend);
+        SDL_SetRenderDrawColor(m_renderer, call.colour.r, call.colour.g, call.colour.b, call.colour.a);
+        if (call.kind == Kind::Fill) {
+            SDL_RenderFillRectF(m_renderer, &call.target);
+            return;
+        }
+        static constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(m_renderer, nullptr, call.corners.data(), int(call.corners.size()), kTriangles.data(),
+                           int(kTriangles.size()));
+        return;
+    }
+    SDL_SetTextureScaleMode(call.texture, call.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureAlphaMod(call.texture, call.colour.a);
+    SDL_SetTextureBlendMode(call.texture, call.blend);
+    if (call.kind == Kind::Copy)
+        SDL_RenderCopyF(m_renderer, call.texture, &call.source, &call.target);
+    else
+        SDL_RenderCopyExF(m_renderer, call.texture, &call.source, &call.target, call.degrees, &call.centre, call.flip);
 }
 
 SDL_Texture* SdlRenderer::designCanvas() {
@@ -132,7 +206,8 @@ void SdlRenderer::drawNode(const Node& node, const Placement& parentFrame) {
 void SdlRenderer::drawSprite(const Sprite& sprite, const Placement& frame) {
     if (sprite.file().empty() || sprite.opacity() == 0 || frame.scale == 0) return;
     const Size box = sprite.contentSize();
-    const Picture& shown = picture(sprite.file());
+    Picture& shown = picture(sprite.file());
+    shown.lastDrawn = m_framesDrawn;
     SDL_Texture* texture = shown.texture;
     if (!texture) {
         if (box.width > 0 && box.height > 0)
@@ -192,67 +267,111 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const Placement& frame) {
     const float s = frame.scale;
     const SDL_FRect target{anchor.x + s * (lowX - frame.anchorOffset.x), anchor.y - s * (highY - frame.anchorOffset.y),
                            s * (highX - lowX), s * (highY - lowY)};
-    SDL_SetTextureScaleMode(texture, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_SetTextureAlphaMod(texture, Uint8(sprite.opacity()));
+    DrawCall call;
+    call.texture = texture;
+    call.picture = shown.serial;
+    call.source = source;
+    call.target = target;
+    call.smooth = m_smooth;
+    call.colour.a = Uint8(sprite.opacity());
     const SDL_RendererFlip flip = sprite.isFlippedX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     const bool plainCopy = frame.degrees == 0 && flip == SDL_FLIP_NONE;
     if (plainCopy && shown.look.colour) {
         const SDL_Color c = *shown.look.colour;
         const int alpha = c.a * sprite.opacity() / 255;
-        SDL_SetRenderDrawBlendMode(m_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, Uint8(alpha));
-        SDL_RenderFillRectF(m_renderer, &target);
+        call.kind = DrawCall::Kind::Fill;
+        call.blend = alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        call.colour = {c.r, c.g, c.b, Uint8(alpha)};
+        m_calls.push_back(call);
         return;
     }
     // A turned copy has see-through corners even when its picture has none.
     const bool cover = plainCopy && shown.look.opaque && sprite.opacity() == 255;
-    SDL_SetTextureBlendMode(texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (plainCopy) {
-        SDL_RenderCopyF(m_renderer, texture, &source, &target);
-        return;
+    call.blend = cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (!plainCopy) {
+        // SDL turns the picture about a point given relative to the
+        // target's corner; that point is the anchor.
+        call.kind = DrawCall::Kind::TurnedCopy;
+        call.degrees = frame.degrees;
+        call.centre = {anchor.x - target.x, anchor.y - target.y};
+        call.flip = flip;
     }
-    // SDL turns the picture about a point given relative to the target's
-    // corner; that point is the anchor.
-    const SDL_FPoint centre{anchor.x - target.x, anchor.y - target.y};
-    SDL_RenderCopyExF(m_renderer, texture, &source, &target, frame.degrees, &centre, flip);
+    m_calls.push_back(call);
 }
 
 void SdlRenderer::drawPlaceholder(const Placement& frame, Point low, Point high, int opacity) {
-    const SDL_Color colour{kPlaceholderColour.r, kPlaceholderColour.g, kPlaceholderColour.b, Uint8(opacity)};
+    DrawCall call;
+    call.kind = DrawCall::Kind::Placeholder;
+    call.colour = {kPlaceholderColour.r, kPlaceholderColour.g, kPlaceholderColour.b, Uint8(opacity)};
     const std::array<Point, 4> corners{{{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}}};
-    std::array<SDL_Vertex, 4> vertices{};
     for (std::size_t i = 0; i < corners.size(); ++i)
-        vertices[i] = {toScreen(toDesign(frame, corners[i])), colour, {0, 0}};
-    static constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), int(vertices.size()), kTriangles.data(),
-                       int(kTriangles.size()));
+        call.corners[i] = {toScreen(toDesign(frame, corners[i])), call.colour, {0, 0}};
+    m_calls.push_back(call);
 }
 
-const SdlRenderer::Picture& SdlRenderer::picture(const std::string& file) {
+SdlRenderer::Picture& SdlRenderer::picture(const std::string& file) {
     if (auto it = m_pictures.find(file); it != m_pictures.end()) return it->second;
     // A file whose header was refused (not a PNG, or claiming more pixels
     // than a picture may have) is never handed to the decoder; it was
     // reported when its size was asked. Only a picture that looked sound
     // but would not decode is news.
     Picture picture;
+    // Asking the size names the picture again, which must not queue it.
+    m_making = true;
     const Size size = m_assets.sizeOf(file);
+    m_making = false;
     if (size.width > 0 && size.height > 0) {
         std::string error;
         SDL_Surface* surface = m_decoder ? m_decoder->take(file, picture.look, error)
                                          : preparePicture(m_assets.pathOf(file), picture.look, error);
         if (surface) {
             picture.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+            picture.bytes = std::size_t(surface->w) * std::size_t(surface->h) * 4;
             SDL_FreeSurface(surface);
             if (!picture.texture) error = SDL_GetError();
         }
         if (!picture.texture) m_assets.warnOnce(file, "cannot be decoded: " + error);
     }
+    if (!picture.texture) picture.bytes = 0;
+    picture.serial = ++m_picturesMade;
+    m_heldBytes += picture.bytes;
+    m_grown = true;
+    picture.lastDrawn = m_framesDrawn + 1;
     return m_pictures.emplace(file, picture).first->second;
 }
 
+namespace {
+
+void collectNamed(const Node& node, std::unordered_set<std::string>& named) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && !sprite->file().empty())
+        named.insert(sprite->file());
+    for (const auto& child : node.children())
+        collectNamed(*child, named);
+}
+
+}  // namespace
+
+void SdlRenderer::keepToBudget(const Node& root) {
+    // Hidden nodes count too: a screen's popup or next picture is still its
+    // own. So do the pictures drawn in this frame or made for the next.
+    std::unordered_set<std::string> named;
+    collectNamed(root, named);
+    std::vector<std::pair<std::uint64_t, std::string>> unshown;
+    for (const auto& [file, picture] : m_pictures)
+        if (picture.texture && picture.lastDrawn < m_framesDrawn && !named.count(file))
+            unshown.emplace_back(picture.lastDrawn, file);
+    std::sort(unshown.begin(), unshown.end());
+    for (const auto& [lastDrawn, file] : unshown) {
+        if (m_heldBytes <= m_budget) break;
+        auto it = m_pictures.find(file);
+        SDL_DestroyTexture(it->second.texture);
+        m_heldBytes -= it->second.bytes;
+        m_pictures.erase(it);
+    }
+}
+
 void SdlRenderer::decodeAhead(const std::string& file) {
-    if (m_pictures.count(file)) return;
+    if (m_making || m_pictures.count(file)) return;
     if (!m_decoder) {
         // The event wakes a game waiting for its next frame, which can then
         // make the picture's texture in the time left.

@@ -2,12 +2,16 @@
 
 #include "platform/Geometry.h"
 #include "platform/Renderer.h"
+#include "platform/sdl/DrawCalls.h"
 #include "platform/sdl/PictureDecoder.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -34,10 +38,19 @@ Placement placeChild(const Placement& parent, const Node& child);
 // A point of the node's own space on the design area.
 Point toDesign(const Placement& frame, Point local);
 
+// What the pictures of the window may hold in textures before those of
+// screens no longer shown are let go: two or three screens' worth, so going
+// back to the screen before costs no decoding, while a whole playthrough
+// (the pack decodes to over 170 MiB) stays within it.
+inline constexpr std::size_t kPictureBudgetBytes = 32u << 20;
+
 // Draws the display tree with an SDL renderer whose logical size is the
-// 640 x 1136 design area. Each picture is decoded once, on first use, and
-// kept for the renderer's lifetime; a picture that cannot be decoded draws
-// as a placeholder (and is reported once through the asset folder).
+// 640 x 1136 design area. Each picture is decoded on first use and kept
+// while the budget allows; once the textures hold more, the pictures no
+// node of the drawn tree names any longer are let go, least recently drawn
+// first, and decoded again should they be shown again. A picture that
+// cannot be decoded draws as a placeholder (and is reported once through
+// the asset folder).
 class SdlRenderer final : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, AssetFolder& assets);
@@ -49,6 +62,13 @@ public:
     void drawFrame(const Node& root) override;
     // Decodes the pictures of a tree now, so its first frame draws quickly.
     void warm(const Node& root);
+    // Something other than the tree drew on the window (an overlay): the
+    // next frame is drawn and copied whole.
+    void redrawWhole() { m_wholeNext = true; }
+    // The part of the design area the last frame drew again (design pixels,
+    // top row first), when drawn on the design canvas; empty when nothing
+    // changed.
+    const SDL_Rect& redrawnArea() const { return m_redrawn; }
     // Smooth scaling for the window, exact pixels for shots.
     void setSmoothScaling(bool smooth) { m_smooth = smooth; }
     // Starts decoding a picture on a thread of its own, for the window: the
@@ -58,8 +78,17 @@ public:
     // it; false when none is waiting. Each decoded picture also sends an
     // event of its own to wake a waiting game.
     bool makeReadyTexture();
+    void setPictureBudget(std::size_t bytes) { m_budget = bytes; }
+    // The pixels the textures of the pictures on hand hold.
+    std::size_t heldPictureBytes() const { return m_heldBytes; }
+    bool holds(const std::string& file) const { return m_pictures.count(file) != 0; }
 
 private:
+    // Gathers the tree's drawing calls, then makes them: in the window, or
+    // on the design canvas as far as the frame changed.
+    void drawTree(const Node& root);
+    void clear();
+    void perform(const DrawCall& call);
     void drawNode(const Node& node, const Placement& parentFrame);
     void drawSprite(const Sprite& sprite, const Placement& frame);
     // Fills a box of the node's own space with the placeholder colour.
@@ -67,8 +96,16 @@ private:
     struct Picture {
         SDL_Texture* texture = nullptr;  // null when the picture cannot be decoded
         PictureLook look;
+        std::size_t bytes = 0;
+        // The drawn frame it was last drawn in; one made ahead counts as
+        // drawn in the next frame.
+        std::uint64_t lastDrawn = 0;
+        std::uint64_t serial = 0;  // tells it from a picture made before
     };
-    const Picture& picture(const std::string& file);
+    Picture& picture(const std::string& file);
+    // Lets go of the least recently drawn pictures no node of the tree
+    // names until the textures fit the budget again.
+    void keepToBudget(const Node& root);
     // SDL's software renderer blends a picture copied at its own size several
     // times faster than a scaled one, so in a scaled window it draws the
     // frame on a design-size canvas and scales only the finished frame; null
@@ -80,6 +117,16 @@ private:
     bool m_smooth = false;
     bool m_software = false;
     SDL_Texture* m_canvas = nullptr;
+    std::size_t m_budget = kPictureBudgetBytes;
+    std::size_t m_heldBytes = 0;
+    std::uint64_t m_framesDrawn = 0;
+    bool m_grown = false;   // pictures came since the budget was last kept
+    bool m_making = false;  // a picture's texture is being made now
+    std::uint64_t m_picturesMade = 0;
+    std::vector<DrawCall> m_calls, m_lastCalls;
+    bool m_wholeNext = true;
+    int m_outputWidth = 0, m_outputHeight = 0;
+    SDL_Rect m_redrawn{};
     std::unordered_map<std::string, Picture> m_pictures;
     std::unique_ptr<PictureDecoder> m_decoder;
 };

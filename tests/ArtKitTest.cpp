@@ -1,3 +1,4 @@
+#include "tests/support/CheckedInAssets.h"
 #include "tools/assetgen/AssetList.h"
 #include "tools/assetgen/Painter.h"
 #include "tools/assetgen/kit/ArtCall.h"
@@ -6,25 +7,13 @@
 #include "tools/assetgen/kit/Text.h"
 #include "tools/assetgen/kit/Words.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
-
-const AssetList& checkedInList() {
-    static const AssetList list = [] {
-        std::string problem;
-        auto loaded = loadAssetList(STASH_ASSET_LIST, problem);
-        EXPECT_TRUE(loaded) << problem;
-        return loaded ? *loaded : AssetList{};
-    }();
-    return list;
-}
 
 // A list line names its drawing: two modules giving one name would draw
 // one module's picture in the other's place.

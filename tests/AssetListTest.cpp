@@ -5,6 +5,7 @@
 #include "script/ScriptInput.h"
 #include "stages/ChaseWalls.h"
 #include "stages/LadderRungs.h"
+#include "tests/support/CheckedInAssets.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TapPoints.h"
 #include "tools/assetgen/AssetList.h"
@@ -25,16 +26,6 @@
 namespace {
 
 using namespace tap;
-
-const AssetList& checkedInList() {
-    static const AssetList list = [] {
-        std::string problem;
-        auto loaded = loadAssetList(STASH_ASSET_LIST, problem);
-        EXPECT_TRUE(loaded) << problem;
-        return loaded ? *loaded : AssetList{};
-    }();
-    return list;
-}
 
 const std::filesystem::path kPack = STASH_ASSET_DIR;
 

@@ -1,3 +1,4 @@
+#include "tests/support/CheckedInAssets.h"
 #include "tools/assetgen/AssetList.h"
 #include "tools/assetgen/SoundRecipes.h"
 #include "tools/assetgen/Tone.h"
@@ -14,16 +15,6 @@
 #include <sstream>
 
 namespace {
-
-const AssetList& assetList() {
-    static const AssetList list = [] {
-        std::string problem;
-        auto loaded = loadAssetList(STASH_ASSET_LIST, problem);
-        EXPECT_TRUE(loaded) << problem;
-        return loaded ? *loaded : AssetList{};
-    }();
-    return list;
-}
 
 const SoundRecipes& recipeTable() {
     static const SoundRecipes table = [] {
@@ -47,7 +38,7 @@ const std::map<std::string, std::vector<std::int16_t>>& packSounds() {
 }
 
 bool isMusic(const std::string& file) {
-    const AssetEntry* entry = assetList().find(file);
+    const AssetEntry* entry = checkedInList().find(file);
     return entry && entry->kind == AssetEntry::Kind::Tune;
 }
 
@@ -57,7 +48,7 @@ Level levelOf(std::span<const std::int16_t> samples) {
 
 TEST(SoundRecipes, EveryListedSoundHasARecipeOfItsOwn) {
     ASSERT_TRUE(recipeTable().errors.empty()) << recipeTable().errors.front();
-    std::vector<std::string> unmatched = unmatchedRecipes(assetList(), recipeTable());
+    std::vector<std::string> unmatched = unmatchedRecipes(checkedInList(), recipeTable());
     EXPECT_TRUE(unmatched.empty()) << unmatched.front();
     // Made by its own recipe: no two sounds of the pack are the same.
     std::set<std::vector<std::int16_t>> distinct;

@@ -34,16 +34,6 @@ double enter(cairo_t* cr, Facing facing, Placement at) {
     return outlineFor(h * 0.5) / h;
 }
 
-void ellipse(cairo_t* cr, double x, double y, double rx, double ry, double turn = 0) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, turn);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void stroke(cairo_t* cr, Rgb colour, double width) {
     setColour(cr, colour);
     cairo_set_line_width(cr, width);
@@ -89,13 +79,13 @@ void drawCatHead(cairo_t* cr, const CatHead& head, double weight) {
         setColour(cr, kPink);
         cairo_fill(cr);
     }
-    ellipse(cr, x, y, r, r * 0.88);
+    ellipsePath(cr, x, y, r, r * 0.88);
     fillShape(cr, kCatFur, weight);
     // tabby stripes on the brow
     for (double dx : {-0.25, 0.0, 0.25})
         line(cr, x + dx * r, y - r * 0.85, x + dx * r * 0.8, y - r * 0.55);
     stroke(cr, kCatStripe, r * 0.1);
-    ellipse(cr, x, y + r * 0.38, r * 0.5, r * 0.35);
+    ellipsePath(cr, x, y + r * 0.38, r * 0.5, r * 0.35);
     fillFlat(cr, palette::kWhite, 0);
     const double eyeY = y - r * 0.05;
     for (double side : {-1.0, 1.0}) {
@@ -106,9 +96,9 @@ void drawCatHead(cairo_t* cr, const CatHead& head, double weight) {
                            eyeY + r * 0.04);
             stroke(cr, palette::kInk, weight * 1.1);
         } else {
-            ellipse(cr, ex, eyeY, r * 0.17, r * 0.2);
+            ellipsePath(cr, ex, eyeY, r * 0.17, r * 0.2);
             fillFlat(cr, kCatEye, weight * 0.7);
-            ellipse(cr, ex, eyeY, r * 0.05, r * 0.16);
+            ellipsePath(cr, ex, eyeY, r * 0.05, r * 0.16);
             setColour(cr, palette::kInk);
             cairo_fill(cr);
         }
@@ -156,7 +146,7 @@ void drawCatTail(cairo_t* cr, double x, double y, double cx1, double cy1, double
 void drawCatLeg(cairo_t* cr, double x, double y, double footX, double footY, double weight) {
     line(cr, x, y, footX, footY);
     inkedStroke(cr, kCatFur, 0.085, weight);
-    ellipse(cr, footX + 0.015, footY, 0.05, 0.03);
+    ellipsePath(cr, footX + 0.015, footY, 0.05, 0.03);
     fillFlat(cr, palette::kWhite, weight * 0.8);
 }
 
@@ -169,7 +159,7 @@ void drawSittingCat(cairo_t* cr, bool shut, double w) {
     for (double dy : {-0.2, -0.3})
         line(cr, -0.26, dy, -0.16, dy + 0.03);
     stroke(cr, kCatStripe, 0.035);
-    ellipse(cr, 0.07, -0.32, 0.08, 0.14);
+    ellipsePath(cr, 0.07, -0.32, 0.08, 0.14);
     fillFlat(cr, palette::kWhite, 0);
     drawCatLeg(cr, 0.04, -0.3, 0.04, -0.02, w);
     drawCatLeg(cr, 0.14, -0.3, 0.15, -0.02, w);
@@ -184,7 +174,7 @@ void drawStandingCat(cairo_t* cr, CatPose pose, double w) {
     // far legs, then the body, then the near legs
     drawCatLeg(cr, -0.25, backY + 0.1, step ? -0.18 : -0.32, -0.03, w);
     drawCatLeg(cr, 0.22, backY + 0.1, step ? 0.3 : 0.16, -0.03, w);
-    ellipse(cr, -0.02, backY + 0.05, 0.4, 0.17);
+    ellipsePath(cr, -0.02, backY + 0.05, 0.4, 0.17);
     fillShape(cr, kCatFur, w);
     for (double dx : {-0.2, -0.05, 0.1})
         line(cr, dx, backY - 0.1, dx - 0.04, backY + 0.02);
@@ -222,7 +212,7 @@ void drawPouncingCat(cairo_t* cr, double w) {
     drawCatTail(cr, -0.4, -0.35, -0.6, -0.3, -0.7, -0.45, -0.75, -0.6, w);
     drawCatLeg(cr, -0.3, -0.3, -0.55, -0.08, w);
     drawCatLeg(cr, -0.25, -0.32, -0.45, -0.02, w);
-    ellipse(cr, 0, -0.45, 0.42, 0.16, -0.35);
+    ellipsePath(cr, 0, -0.45, 0.42, 0.16, -0.35);
     fillShape(cr, kCatFur, w);
     drawCatLeg(cr, 0.25, -0.6, 0.55, -0.62, w);
     drawCatLeg(cr, 0.22, -0.55, 0.5, -0.45, w);
@@ -270,7 +260,7 @@ void drawMouseHead(cairo_t* cr, double x, double y, double r, bool squeak, doubl
         setColour(cr, kPink);
         cairo_fill(cr);
     }
-    ellipse(cr, x, y, r, r * 0.9);
+    ellipsePath(cr, x, y, r, r * 0.9);
     fillShape(cr, kMouseFur, w);
     const double eye = std::max(r * 0.14, w * 0.8);
     for (double side : {-1.0, 1.0}) {
@@ -287,7 +277,7 @@ void drawMouseHead(cairo_t* cr, double x, double y, double r, bool squeak, doubl
     cairo_arc(cr, x, y + r * 0.32, std::max(r * 0.14, w), 0, 2 * M_PI);
     fillFlat(cr, kPink, w * 0.5);
     if (squeak) {
-        ellipse(cr, x, y + r * 0.62, r * 0.18, r * 0.16);
+        ellipsePath(cr, x, y + r * 0.62, r * 0.18, r * 0.16);
         fillFlat(cr, hex(0x8a2f3c), w * 0.5);
     }
     for (double side : {-1.0, 1.0})
@@ -309,7 +299,7 @@ void drawMouse(cairo_t* cr, MousePose pose, Facing facing, Placement at) {
             line(cr, x + 0.04, -0.15, x + 0.12, 0);
         }
         inkedStroke(cr, kPink, 0.05, w * 0.6);
-        ellipse(cr, -0.05, -0.3, 0.36, 0.2);
+        ellipsePath(cr, -0.05, -0.3, 0.36, 0.2);
         fillShape(cr, kMouseFur, w);
         // speed lines behind it
         for (double y : {-0.45, -0.3, -0.15})
@@ -322,13 +312,13 @@ void drawMouse(cairo_t* cr, MousePose pose, Facing facing, Placement at) {
         cairo_curve_to(cr, -0.5, 0.0, -0.55, -0.3, -0.4, -0.4);
         inkedStroke(cr, kPink, 0.04, w * 0.6);
         for (double x : {-0.12, 0.12}) {
-            ellipse(cr, x, -0.02, 0.09, 0.035);
+            ellipsePath(cr, x, -0.02, 0.09, 0.035);
             fillFlat(cr, kPink, w * 0.6);
         }
         const Point2 body[] = {{-0.2, -0.05}, {-0.2, -0.35}, {0, -0.5}, {0.2, -0.35}, {0.2, -0.05}};
         puppet::smoothClosed(cr, body);
         fillShape(cr, kMouseFur, w);
-        ellipse(cr, 0, -0.22, 0.11, 0.15);
+        ellipsePath(cr, 0, -0.22, 0.11, 0.15);
         fillFlat(cr, lighter(kMouseFur, 0.5), 0);
         if (squeak) {
             for (double side : {-1.0, 1.0})
@@ -358,7 +348,7 @@ void drawMouseFace(cairo_t* cr, Point2 centre, double size) {
 namespace {
 
 void drawCoil(cairo_t* cr, double y, double rx, double ry, double w) {
-    ellipse(cr, 0, y, rx, ry);
+    ellipsePath(cr, 0, y, rx, ry);
     fillShape(cr, kSnake, w);
     // the diamonds along the coil's front
     for (int i = -2; i <= 2; ++i) {
@@ -392,7 +382,7 @@ void drawSnakeHead(cairo_t* cr, double x, double y, double r, SnakeMood mood, do
         cairo_close_path(cr);
         fillShape(cr, kSnake, w);
     }
-    ellipse(cr, x + r * 0.2, y, r * 1.05, r * 0.7);
+    ellipsePath(cr, x + r * 0.2, y, r * 1.05, r * 0.7);
     fillShape(cr, kSnake, w);
     if (angry) {
         cairo_move_to(cr, x + r * 0.1, y + r * 0.3);
@@ -414,9 +404,9 @@ void drawSnakeHead(cairo_t* cr, double x, double y, double r, SnakeMood mood, do
         cairo_curve_to(cr, ex - r * 0.1, ey + r * 0.18, ex + r * 0.1, ey + r * 0.18, ex + r * 0.25, ey);
         stroke(cr, palette::kInk, w * 1.2);
     } else {
-        ellipse(cr, ex, ey, r * 0.26, r * 0.3);
+        ellipsePath(cr, ex, ey, r * 0.26, r * 0.3);
         fillFlat(cr, angry ? hex(0xffd23c) : palette::kWhite, w * 0.7);
-        ellipse(cr, ex + r * 0.04, ey, r * 0.07, r * 0.22);
+        ellipsePath(cr, ex + r * 0.04, ey, r * 0.07, r * 0.22);
         setColour(cr, palette::kInk);
         cairo_fill(cr);
         if (angry) {
@@ -455,9 +445,9 @@ void drawSnake(cairo_t* cr, SnakeMood mood, Facing facing, Placement at) {
         stroke(cr, kSnakeBelly, 0.04);
         if (angry) {
             // the hood spread behind the head
-            ellipse(cr, 0.0, top + 0.12, 0.16, 0.2);
+            ellipsePath(cr, 0.0, top + 0.12, 0.16, 0.2);
             fillShape(cr, kSnake, w);
-            ellipse(cr, 0.0, top + 0.16, 0.08, 0.13);
+            ellipsePath(cr, 0.0, top + 0.16, 0.08, 0.13);
             fillFlat(cr, kSnakeBelly, 0);
         }
         drawSnakeHead(cr, 0.05, top, angry ? 0.15 : 0.12, mood, w);
@@ -481,7 +471,7 @@ void drawBee(cairo_t* cr, bool wingsUp, bool angry, Facing facing, Placement at)
     // wings behind the body
     for (double dx : {-0.12, 0.05}) {
         const double turn = wingsUp ? -0.5 : 0.5;
-        ellipse(cr, dx, wingsUp ? -0.28 : -0.08, 0.14, 0.24, turn);
+        ellipsePath(cr, dx, wingsUp ? -0.28 : -0.08, 0.14, 0.24, turn);
         setColour(cr, hex(0xe6f6ff), 0.8);
         cairo_fill_preserve(cr);
         stroke(cr, palette::kInk, w * 0.8);
@@ -492,10 +482,10 @@ void drawBee(cairo_t* cr, bool wingsUp, bool angry, Facing facing, Placement at)
     cairo_line_to(cr, -0.3, 0.1);
     cairo_close_path(cr);
     fillFlat(cr, palette::kInk, w * 0.5);
-    ellipse(cr, -0.02, 0.05, 0.32, 0.22);
+    ellipsePath(cr, -0.02, 0.05, 0.32, 0.22);
     fillShape(cr, kBeeYellow, w);
     cairo_save(cr);
-    ellipse(cr, -0.02, 0.05, 0.32, 0.22);
+    ellipsePath(cr, -0.02, 0.05, 0.32, 0.22);
     cairo_clip(cr);
     for (double x : {-0.22, -0.06})
         roundedRect(cr, {x, -0.2, 0.08, 0.5}, 0.01);

@@ -141,15 +141,6 @@ void drawLimb(cairo_t* cr, const LimbPoints& limb, double width, double weight, 
     }
 }
 
-void ellipsePath(cairo_t* cr, double x, double y, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void drawShoe(cairo_t* cr, const LimbPoints& leg, const Build& build, bool front, double outward, Rgb colour,
               double weight) {
     cairo_save(cr);
@@ -233,18 +224,6 @@ void drawLeg(cairo_t* cr, const Figure& figure, const LimbPoints& leg, bool far,
     drawShoe(cr, leg, build, figure.front, outward, darker(figure.outfit.shoes, shade), figure.weight);
 }
 
-void polygon(cairo_t* cr, std::initializer_list<Point2> points) {
-    bool first = true;
-    for (Point2 p : points) {
-        if (first)
-            cairo_move_to(cr, p.x, p.y);
-        else
-            cairo_line_to(cr, p.x, p.y);
-        first = false;
-    }
-    cairo_close_path(cr);
-}
-
 void dot(cairo_t* cr, double x, double y, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
@@ -261,7 +240,7 @@ void drawHusbandTorso(cairo_t* cr, const Figure& figure) {
         smoothClosed(cr, shirt);
         fillShape(cr, o.top, w);
         for (double side : {-1.0, 1.0}) {
-            polygon(cr, {{side * 0.085, -0.625}, {side * 0.005, -0.585}, {side * 0.05, -0.54}});
+            polygonPath(cr, {{side * 0.085, -0.625}, {side * 0.005, -0.585}, {side * 0.05, -0.54}});
             fillFlat(cr, palette::kWhite, w * 0.8);
         }
         for (double y : {-0.51, -0.43, -0.35})
@@ -273,7 +252,7 @@ void drawHusbandTorso(cairo_t* cr, const Figure& figure) {
                                 {0.125, -0.3},    {0.16, -0.38},  {0.13, -0.5},    {0.075, -0.6}};
         smoothClosed(cr, shirt);
         fillShape(cr, o.top, w);
-        polygon(cr, {{0.075, -0.62}, {0.02, -0.59}, {0.065, -0.545}});
+        polygonPath(cr, {{0.075, -0.62}, {0.02, -0.59}, {0.065, -0.545}});
         fillFlat(cr, palette::kWhite, w * 0.8);
         for (double y : {-0.51, -0.43, -0.35})
             dot(cr, 0.1 + (y + 0.43) * -0.2, y, 0.011);

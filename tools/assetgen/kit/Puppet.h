@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/assetgen/kit/ArtCall.h"
+#include "tools/assetgen/kit/Paths.h"
 #include "tools/assetgen/kit/Style.h"
 
 #include <cairo.h>
@@ -98,11 +99,6 @@ constexpr Mark operator|(Mark a, Mark b) {
 struct Limb {
     double upper = 0;
     double lower = 0;
-};
-
-struct Point2 {
-    double x = 0;
-    double y = 0;
 };
 
 // Where a hand is, for a prop: in the caller's frame, with the forearm's

@@ -61,20 +61,11 @@ void disc(cairo_t* cr, double x, double y, double radius) {
     cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
 }
 
-void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 // One eye centred on (x, y); `inward` is the direction towards the nose.
 void drawEye(cairo_t* cr, Eyes eyes, double x, double y, double size, double inward, double line, bool lashes) {
     switch (eyes) {
     case Eyes::Dot:
-        ellipse(cr, x, y, size * 0.85, size * 1.1);
+        ellipsePath(cr, x, y, size * 0.85, size * 1.1);
         setColour(cr, palette::kInk);
         cairo_fill(cr);
         disc(cr, x - size * 0.3, y - size * 0.4, size * 0.3);
@@ -83,7 +74,7 @@ void drawEye(cairo_t* cr, Eyes eyes, double x, double y, double size, double inw
         break;
     case Eyes::Wide:
     case Eyes::Tiny:
-        ellipse(cr, x, y, size * 1.45, size * 1.65);
+        ellipsePath(cr, x, y, size * 1.45, size * 1.65);
         fillFlat(cr, palette::kWhite, line * 0.8);
         disc(cr, x, y, size * (eyes == Eyes::Wide ? 0.75 : 0.38));
         setColour(cr, palette::kInk);
@@ -178,7 +169,7 @@ void drawMouth(cairo_t* cr, Mouth mouth, double x, double y, double width, doubl
         cairo_curve_to(cr, x + w * 0.5, y + h * 1.3, x - w * 0.5, y + h * 1.3, x - w * 0.55, y - h * 0.3);
         cairo_close_path(cr);
         fillFlat(cr, inside, line * 0.8);
-        ellipse(cr, x, y + h * 0.55, w * 0.25, h * 0.25);
+        ellipsePath(cr, x, y + h * 0.55, w * 0.25, h * 0.25);
         setColour(cr, tongue);
         cairo_fill(cr);
         break;
@@ -189,13 +180,13 @@ void drawMouth(cairo_t* cr, Mouth mouth, double x, double y, double width, doubl
         strokeInk(cr, line);
         break;
     case Mouth::O:
-        ellipse(cr, x, y + h * 0.2, w * 0.2, h * 0.42);
+        ellipsePath(cr, x, y + h * 0.2, w * 0.2, h * 0.42);
         fillFlat(cr, inside, line * 0.8);
         break;
     case Mouth::Wide:
-        ellipse(cr, x, y + h * 0.35, w * 0.42, h * 0.8);
+        ellipsePath(cr, x, y + h * 0.35, w * 0.42, h * 0.8);
         fillFlat(cr, inside, line * 0.8);
-        ellipse(cr, x, y + h * 0.8, w * 0.25, h * 0.3);
+        ellipsePath(cr, x, y + h * 0.8, w * 0.25, h * 0.3);
         setColour(cr, tongue);
         cairo_fill(cr);
         break;
@@ -242,7 +233,7 @@ void drawFeatures(cairo_t* cr, const HeadLook& head, double r, double weight) {
     if (look.blush || head.face == Face::Happy) {
         const Rgb cheek = hex(0xf39a9a);
         for (double ex : {nearEye, farEye}) {
-            ellipse(cr, (ex + (ex < 0.3 ? -0.08 : 0.08)) * r, 0.33 * r, r * 0.17, r * 0.11);
+            ellipsePath(cr, (ex + (ex < 0.3 ? -0.08 : 0.08)) * r, 0.33 * r, r * 0.17, r * 0.11);
             setColour(cr, cheek, 0.7);
             cairo_fill(cr);
         }
@@ -255,7 +246,7 @@ void drawFeatures(cairo_t* cr, const HeadLook& head, double r, double weight) {
     if (head.who == Who::Spirit) {
         // bushy white brows
         for (double ex : {nearEye, farEye}) {
-            ellipse(cr, ex * r, browY, r * 0.2, r * 0.09);
+            ellipsePath(cr, ex * r, browY, r * 0.2, r * 0.09);
             fillFlat(cr, palette::kWhite, line * 0.6);
         }
     } else {
@@ -299,7 +290,7 @@ void drawFeatures(cairo_t* cr, const HeadLook& head, double r, double weight) {
     drawMouth(cr, look.mouth, mouthX, mouthY, r * (head.side ? 0.38 : 0.44), 1, line);
     if (head.who == Who::Wife && (look.mouth == Mouth::Flat || look.mouth == Mouth::Smile)) {
         // her lipstick on the resting mouth
-        ellipse(cr, mouthX, mouthY + r * 0.02, r * 0.12, r * 0.05);
+        ellipsePath(cr, mouthX, mouthY + r * 0.02, r * 0.12, r * 0.05);
         setColour(cr, lips);
         cairo_fill(cr);
     }
@@ -347,7 +338,7 @@ void drawAfro(cairo_t* cr, double r, Rgb colour, double line) {
 // the mantle's hood, the afro.
 void drawBackOfHead(cairo_t* cr, const HeadLook& head, const Outfit& outfit, double r, double weight) {
     if (head.costume == Costume::Mantle) {
-        ellipse(cr, head.side ? -0.1 * r : 0, -0.05 * r, r * 1.3, r * 1.3);
+        ellipsePath(cr, head.side ? -0.1 * r : 0, -0.05 * r, r * 1.3, r * 1.3);
         fillShape(cr, outfit.top, weight);
         return;
     }
@@ -360,13 +351,13 @@ void drawBackOfHead(cairo_t* cr, const HeadLook& head, const Outfit& outfit, dou
         disc(cr, head.side ? -0.6 * r : 0, head.side ? -0.9 * r : -1.08 * r, r * 0.42);
         fillShape(cr, outfit.hair, weight);
         // the hair's back and sides, down to the jaw
-        ellipse(cr, head.side ? -0.12 * r : 0, -0.08 * r, r * 1.1, r * 1.02);
+        ellipsePath(cr, head.side ? -0.12 * r : 0, -0.08 * r, r * 1.1, r * 1.02);
         fillShape(cr, outfit.hair, weight);
     }
     if (head.who == Who::Spirit) {
         for (double side : {-1.0, 1.0}) {
             if (head.side && side > 0) continue;
-            ellipse(cr, side * 0.92 * r, -0.05 * r, r * 0.3, r * 0.42);
+            ellipsePath(cr, side * 0.92 * r, -0.05 * r, r * 0.3, r * 0.42);
             fillShape(cr, palette::kWhite, weight);
         }
     }
@@ -417,7 +408,7 @@ void drawOwnHair(cairo_t* cr, const HeadLook& head, const Outfit& outfit, double
         break;
     case Who::Spirit:
         // a bald crown with a shine: the hair is the white tufts at the sides
-        ellipse(cr, -0.3 * r, -0.65 * r, r * 0.22, r * 0.1);
+        ellipsePath(cr, -0.3 * r, -0.65 * r, r * 0.22, r * 0.1);
         setColour(cr, palette::kWhite, 0.7);
         cairo_fill(cr);
         break;
@@ -460,7 +451,7 @@ void drawBeeHat(cairo_t* cr, double r, double weight, double pixel) {
     cairo_set_line_width(cr, weight * 0.7);
     cairo_stroke(cr);
     // brim and crown
-    ellipse(cr, 0, -0.55 * r, r * 1.45, r * 0.22);
+    ellipsePath(cr, 0, -0.55 * r, r * 1.45, r * 0.22);
     fillShape(cr, hat, weight);
     cairo_move_to(cr, -0.75 * r, -0.6 * r);
     cairo_curve_to(cr, -0.75 * r, -1.35 * r, 0.75 * r, -1.35 * r, 0.75 * r, -0.6 * r);
@@ -476,7 +467,7 @@ void drawHead(cairo_t* cr, const HeadLook& head, double r, double weight) {
     // ears at the sides, behind the head; turned, the one ear shows on the cheek's far side
     if (!head.side)
         for (double side : {-1.0, 1.0}) {
-            ellipse(cr, side * 0.97 * r, 0.1 * r, r * 0.17, r * 0.22);
+            ellipsePath(cr, side * 0.97 * r, 0.1 * r, r * 0.17, r * 0.22);
             fillFlat(cr, outfit.skin, weight);
         }
     if (head.who == Who::Wife) {
@@ -490,7 +481,7 @@ void drawHead(cairo_t* cr, const HeadLook& head, double r, double weight) {
     fillShape(cr, outfit.skin, weight);
     const double earX = -0.3 * r;
     if (head.side && head.costume != Costume::Mantle) {
-        ellipse(cr, earX, 0.12 * r, r * 0.14, r * 0.19);
+        ellipsePath(cr, earX, 0.12 * r, r * 0.14, r * 0.19);
         fillFlat(cr, outfit.skin, weight * 0.8);
         cairo_arc(cr, earX + r * 0.02, 0.12 * r, r * 0.07, M_PI * 0.6, M_PI * 1.5);
         setColour(cr, palette::kInk);
@@ -531,7 +522,7 @@ void drawHead(cairo_t* cr, const HeadLook& head, double r, double weight) {
         drawOwnHair(cr, head, outfit, r, weight);
         break;
     case Hair::Bald:
-        ellipse(cr, -0.35 * r, -0.6 * r, r * 0.22, r * 0.1);
+        ellipsePath(cr, -0.35 * r, -0.6 * r, r * 0.22, r * 0.1);
         setColour(cr, palette::kWhite, 0.7);
         cairo_fill(cr);
         break;

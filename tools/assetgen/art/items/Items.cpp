@@ -12,7 +12,6 @@ namespace items {
 
 namespace {
 
-using rooms::ellipsePath;
 using rooms::line;
 
 // Draws in a nominal width x height frame fitted, centred, into the box;

@@ -23,27 +23,6 @@ double shorter(const Canvas& canvas) {
     return std::min(canvas.width(), canvas.height());
 }
 
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, std::max(rx, 0.01), std::max(ry, 0.01));
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
-void polygonPath(cairo_t* cr, std::initializer_list<Point2> points) {
-    bool first = true;
-    for (Point2 p : points) {
-        if (first)
-            cairo_move_to(cr, p.x, p.y);
-        else
-            cairo_line_to(cr, p.x, p.y);
-        first = false;
-    }
-    cairo_close_path(cr);
-}
-
 void strokeLine(cairo_t* cr, Point2 from, Point2 to, double width, Rgb colour) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

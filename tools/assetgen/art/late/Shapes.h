@@ -15,8 +15,6 @@ namespace late {
 Box whole(const Canvas& canvas);
 double shorter(const Canvas& canvas);
 
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
-void polygonPath(cairo_t* cr, std::initializer_list<Point2> points);
 // A stroked line with round ends.
 void strokeLine(cairo_t* cr, Point2 from, Point2 to, double width, Rgb colour);
 // A thick line drawn as an inked band: outline, then the colour inside.

@@ -4,15 +4,6 @@
 
 namespace rooms {
 
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, Rgb colour) {
     cairo_move_to(cr, x1, y1);
     cairo_line_to(cr, x2, y2);

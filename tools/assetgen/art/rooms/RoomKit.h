@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/kit/Canvas.h"
 #include "tools/assetgen/kit/Creatures.h"
+#include "tools/assetgen/kit/Paths.h"
 #include "tools/assetgen/kit/Puppet.h"
 #include "tools/assetgen/kit/Style.h"
 
@@ -18,7 +19,6 @@ inline constexpr Rgb kMantle = hex(0x5a3a78);
 inline constexpr Rgb kTack = hex(0xe04848);
 inline constexpr Rgb kPink = hex(0xf49ab0);
 
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 void line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, Rgb colour = palette::kInk);
 // A gold coin as the money shows it, for scenes and items.
 void coin(cairo_t* cr, double cx, double cy, double radius);

@@ -381,6 +381,30 @@ describe('the browser game', () => {
       assert.deepEqual(logs.errors, []);
     });
 
+  test('a player fetches and keeps offline no picture of another language than theirs',
+    { timeout: kTestMs }, async () => {
+      const korean = /\/assets\/[^/]+\/(kor[^/]*|nextkorpopup\.png)$/;
+      const japanese = /\/assets\/[^/]+\/(jap[^/]*|nextjappopup\.png)$/;
+      for (const [language, own, others] of [['en', null, [korean, japanese]], ['ko', korean, [japanese]]]) {
+        const { page, context, logs } = await newPage(session);
+        const fetched = [];
+        page.on('request', (request) => fetched.push(new URL(request.url()).pathname));
+        await page.goto(`${session.url}?lang=${language}`);
+        await waitInPage(page, () => window.stashFirstFrameAt !== undefined, 60000);
+        await offlineCopyKept(page);
+        const kept = await evaluate(page, async () => {
+          const cache = await caches.open((await caches.keys())[0]);
+          return (await cache.keys()).map((request) => new URL(request.url).pathname);
+        });
+        for (const [what, files] of [['fetched', fetched], ['kept', kept]]) {
+          for (const other of others) assert.deepEqual(files.filter((file) => other.test(file)), [], `${language} ${what}`);
+          if (own) assert.ok(files.some((file) => own.test(file)), `${language} ${what} none of its own`);
+        }
+        assert.deepEqual(logs.errors, []);
+        await context.close();
+      }
+    });
+
   test('the page is an installable app: its manifest is valid, its icons are there and linked',
     { timeout: kTestMs }, async () => {
       // Outside a private window, where browsers install nothing.

@@ -47,9 +47,10 @@ function split(files, order) {
   const run = spawnSync(process.execPath, [kSplit, from, path.join(work, 'order.txt'), pack, web, list],
     { encoding: 'utf8' });
   const read = (folder, name) => (fs.existsSync(path.join(folder, name)) ? fs.readFileSync(path.join(folder, name)) : null);
-  const later = run.status === 0
-    ? JSON.parse(/= (.*);/.exec(fs.readFileSync(list, 'utf8'))[1]) : null;
-  return { run, later, packed: (name) => read(pack, name), beside: (name) => read(web, name) };
+  const listed = (name) => JSON.parse(new RegExp(`\\['${name}'\\] = (.*);`).exec(fs.readFileSync(list, 'utf8'))[1]);
+  const later = run.status === 0 ? listed('laterPictures') : null;
+  const languages = run.status === 0 ? listed('pictureLanguages') : null;
+  return { run, later, languages, packed: (name) => read(pack, name), beside: (name) => read(web, name) };
 }
 
 test('the first screens\' pictures come whole, the others as their header first and whole beside the page', () => {
@@ -83,6 +84,23 @@ test('the first screens\' pictures come whole, the others as their header first 
   // Sounds are fetched as they are needed.
   assert.equal(packed('Sound/click.mp3'), null);
   assert.deepEqual(beside('Sound/click.mp3').toString(), 'ID3 a sound');
+});
+
+test('the later pictures with text are listed with the languages that show them, the others with none', () => {
+  const picture = png(1, 1);
+  const names = ['Stage/card.png', 'Stage/korcard.png', 'Stage/japcard.png', 'popup/notice.png', 'popup/kornotice.png',
+    'Intro/engendingchar.png', 'Intro/korendingchar.png', 'Intro/japendingchar.png', 'Stage/nextengpopup.png',
+    'Stage/nextkorpopup.png', 'Stage/nextjappopup.png', 'Stage/korea.png', 'Stage/room.png'];
+  const { run, languages } = split(Object.fromEntries(names.map((name) => [name, picture])), 'first Intro/x.png\n');
+  assert.equal(run.status, 0, run.stderr);
+  assert.deepEqual(languages, {
+    'Stage/card.png': ['en'], 'Stage/korcard.png': ['ko'], 'Stage/japcard.png': ['ja'],
+    // Japanese has no file of its own and shows the default.
+    'popup/notice.png': ['en', 'ja'], 'popup/kornotice.png': ['ko'],
+    'Intro/engendingchar.png': ['en'], 'Intro/korendingchar.png': ['ko'], 'Intro/japendingchar.png': ['ja'],
+    'Stage/nextengpopup.png': ['en'], 'Stage/nextkorpopup.png': ['ko'], 'Stage/nextjappopup.png': ['ja'],
+    // Stage/korea.png has no "ea.png" beside it: a picture of every language whose name starts so.
+  });
 });
 
 test('a line of the order that is neither first nor soon stops the build and says where', () => {

@@ -5,7 +5,10 @@
 // (Module.pictureLanguages), only the player's language's are fetched so;
 // another language's come when the game names them. A picture the game
 // names while it is still on its way is fetched next, and the game waits for
-// it (src/web/LaterPictures.cpp). Part of stash.js (--pre-js).
+// it (src/web/LaterPictures.cpp). The first screens' pictures shown in some
+// languages only (Module.firstPictures) come for the player's language
+// before the program starts, and are then kept from being overwritten by
+// their headers in the page's pack. Part of stash.js (--pre-js).
 Module['stashPictures'] = (function () {
   'use strict';
   const kAtOnce = 6;
@@ -17,9 +20,13 @@ Module['stashPictures'] = (function () {
   // The codes of the game's languages (src/web/main.cpp, stash_web_language).
   const kLanguageCodes = ['en', 'ko', 'ja'];
 
+  const kArguments = Module['arguments'] || [];
+
   const later = Module['laterPictures'] || [];
+  const first = Module['firstPictures'] || [];
   const languagesOf = Module['pictureLanguages'] || {};
-  const pending = new Set(later);
+  const shownIn = (file, language) => !Object.hasOwn(languagesOf, file) || languagesOf[file].includes(language);
+  const pending = new Set([...later, ...first]);
   // What the player's language shows, fetched without being asked for.
   const queue = [];
   const queued = new Set();
@@ -38,8 +45,8 @@ Module['stashPictures'] = (function () {
     if (started) return;
     started = true;
     const language = everyLanguage ? null : kLanguageCodes[Module['_stash_web_language']()] || 'en';
-    for (const file of later) {
-      if (language && Object.hasOwn(languagesOf, file) && !languagesOf[file].includes(language)) continue;
+    for (const file of [...later, ...first]) {
+      if (!pending.has(file) || (language && !shownIn(file, language))) continue;
       queue.push(file);
       queued.add(file);
     }
@@ -102,6 +109,51 @@ Module['stashPictures'] = (function () {
       fetchOne(file, 0);
     }
   }
+
+  // The language the program will start in, as it reads it: ?lang, or else
+  // the browser's first preferred language (src/platform/sdl/SdlDevice.cpp).
+  // A wrong guess costs only a wait: the game then asks for its pictures.
+  function startingLanguage() {
+    const at = kArguments.indexOf('--lang');
+    const code = at >= 0 ? kArguments[at + 1] || '' : (navigator.languages || [])[0] || navigator.language || '';
+    const language = code.split(/[-_]/)[0];
+    return kLanguageCodes.includes(language) ? language : 'en';
+  }
+
+  // Every language for the test, whose scripts may switch.
+  function fetchFirstPictures() {
+    const everyLanguage = kArguments.includes('--test');
+    const language = startingLanguage();
+    const files = first.filter((file) => everyLanguage || shownIn(file, language));
+    const arrived = new Map();
+    addRunDependency('stash-first-pictures');
+    const fetchFirst = async (file) => {
+      for (let attempt = 0; ; attempt += 1) {
+        try {
+          const response = await fetch(address(file));
+          if (!response.ok) {
+            console.warn(`stash: ${file} could not be fetched (${response.status}); it shows as missing`);
+            return;
+          }
+          arrived.set(file, new Uint8Array(await response.arrayBuffer()));
+          return;
+        } catch (error) {
+          await new Promise((resolve) => setTimeout(resolve, kRetryMs[Math.min(attempt, kRetryMs.length - 1)]));
+        }
+      }
+    };
+    Promise.all(files.map(fetchFirst)).then(() => removeRunDependency('stash-first-pictures'));
+    // Written once the pack is in the file system, over their headers.
+    const initialized = Module['onRuntimeInitialized'];
+    Module['onRuntimeInitialized'] = () => {
+      for (const file of files) {
+        if (arrived.has(file)) FS.writeFile('/assets/' + file, arrived.get(file));
+        pending.delete(file);
+      }
+      if (initialized) initialized();
+    };
+  }
+  Module['preRun'] = [].concat(Module['preRun'] || [], fetchFirstPictures);
 
   return {
     // Fetches the pictures of the player's language, or of every language,

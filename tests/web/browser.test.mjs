@@ -12,7 +12,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { evaluate, newPage, openTestMode, serveCopy, settledTrace, startBrowser, testModeReady, waitInPage }
+import { evaluate, newPage, openTestMode, serveCopy, settledTrace, startBrowser, testModeReady, waitInPage, webFolder }
   from './lib/browser.mjs';
 import { canvasFit, clientPoint, playScript, readScript } from './lib/script.mjs';
 import { stashPlayTrace } from './lib/stashPlay.mjs';
@@ -344,23 +344,30 @@ describe('the browser game', () => {
       assert.deepEqual(logs.errors, []);
     });
 
-  test('the logo, the title and the grid come with the page; a screen waits for its pictures still on their way',
+  test('the logo, the title and the grid come with the page or before the first frame; a screen waits for its pictures still on their way',
     { timeout: kTestMs }, async () => {
+      // The first screens' pictures with text, which the page fetches for its language before it starts.
+      const firstPictures = JSON.parse(/Module\[["']firstPictures["']\]\s*=\s*(\[[^\]]*\])/
+        .exec(fs.readFileSync(path.join(webFolder(), 'stash.js'), 'utf8'))[1]);
+      assert.ok(firstPictures.includes('Intro/title.png') && firstPictures.includes('Intro/kortitle.png'));
       const held = [];
-      const picture = (request) => /\/assets\/.*\.png$/.test(new URL(request.url()).pathname);
+      const firstPicture = (address) => firstPictures.some((file) => address.endsWith(`assets/${file}`));
+      const picture = (request) => /\/assets\/.*\.png$/.test(new URL(request.url()).pathname) &&
+        !firstPicture(new URL(request.url()).pathname);
       const { page: game, logs } = await openAsReturningPlayer(session, () => {
         const fetchFile = window.fetch;
-        window.picturesAskedAt = [];
+        window.picturesAskedBefore = [];
         window.fetch = (address, ...rest) => {
-          if (/^assets\/.*\.png$/.test(address)) window.picturesAskedAt.push(performance.now());
+          if (/^assets\/.*\.png$/.test(address) && window.stashFirstFrameAt === undefined) window.picturesAskedBefore.push(address);
           return fetchFile(address, ...rest);
         };
       }, async (page) => {
         await page.setRequestInterception(true);
         page.on('request', (request) => (picture(request) ? held.push(request) : request.continue()));
       });
-      assert.ok(await evaluate(game, () => window.picturesAskedAt.every((at) => at >= window.stashFirstFrameAt)),
-        'a picture was fetched before the first frame');
+      const before = await evaluate(game, () => window.picturesAskedBefore);
+      assert.ok(before.length > 0 && before.every((address) => firstPicture(address) && !/\/(kor|jap)/.test(address)),
+        `fetched before the first frame: ${before}`);
       await framesPass(game, 175);
       await clickDesign(game, 320, 140);  // the start button
       await framesPass(game, 60);  // the title's fade-out, the grid's fade-in

@@ -49,13 +49,15 @@ function split(files, order) {
   const read = (folder, name) => (fs.existsSync(path.join(folder, name)) ? fs.readFileSync(path.join(folder, name)) : null);
   const listed = (name) => JSON.parse(new RegExp(`\\['${name}'\\] = (.*);`).exec(fs.readFileSync(list, 'utf8'))[1]);
   const later = run.status === 0 ? listed('laterPictures') : null;
+  const first = run.status === 0 ? listed('firstPictures') : null;
   const languages = run.status === 0 ? listed('pictureLanguages') : null;
-  return { run, later, languages, packed: (name) => read(pack, name), beside: (name) => read(web, name) };
+  return { run, later, first, languages, packed: (name) => read(pack, name), beside: (name) => read(web, name) };
 }
 
-test('the first screens\' pictures come whole, the others as their header first and whole beside the page', () => {
+test('the first screens\' pictures come whole but for those with text, the others as their header first and whole beside the page', () => {
   const picture = png(2, 3);
-  const { run, later, packed, beside } = split({
+  const { run, later, first, packed, beside } = split({
+    'Intro/background.png': picture,
     'Intro/Logo.png': picture,
     'Intro/korLogo.png': picture,
     'Stage/room.png': picture,
@@ -65,15 +67,15 @@ test('the first screens\' pictures come whole, the others as their header first 
     'Broken/notapicture.png': Buffer.from('not a picture at all, longer than a header'),
     'Sound/click.mp3': Buffer.from('ID3 a sound'),
     'readme.txt': Buffer.from('notes'),
-  }, '# the first screens\nfirst Intro/*Logo.png\nsoon Stageimage/*.png\nsoon Button/*.png\n');
+  }, '# the first screens\nfirst Intro/*Logo.png\nfirst Intro/background.png\nsoon Stageimage/*.png\nsoon Button/*.png\n');
   assert.equal(run.status, 0, run.stderr);
 
-  for (const name of ['Intro/Logo.png', 'Intro/korLogo.png']) {
-    assert.deepEqual(packed(name), picture, name);
-    assert.equal(beside(name), null, name);
-  }
+  assert.deepEqual(packed('Intro/background.png'), picture);
+  assert.equal(beside('Intro/background.png'), null);
+  // A first screen's picture with text is fetched for the player's language before the game starts.
+  assert.deepEqual(first, ['Intro/Logo.png', 'Intro/korLogo.png']);
   // The header holds the size, all the game reads before it draws.
-  for (const name of later) {
+  for (const name of [...first, ...later]) {
     assert.deepEqual(packed(name), picture.subarray(0, 33), name);
     assert.deepEqual(beside(name), picture, name);
   }

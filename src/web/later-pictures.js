@@ -1,9 +1,14 @@
 // The pictures that do not come with the page (split-pack.mjs lists them in
 // Module.laterPictures, in order): fetched a few at a time once the first
 // frame is on the canvas, each written over its header in the program's
-// file system as it arrives. A picture the game names while it is still on its way is
-// fetched next, and the game waits for it (src/web/LaterPictures.cpp).
-// Part of stash.js (--pre-js).
+// file system as it arrives. Of the pictures shown in some languages only
+// (Module.pictureLanguages), only the player's language's are fetched so;
+// another language's come when the game names them. A picture the game
+// names while it is still on its way is fetched next, and the game waits for
+// it (src/web/LaterPictures.cpp). The first screens' pictures shown in some
+// languages only (Module.firstPictures) come for the player's language
+// before the program starts, and are then kept from being overwritten by
+// their headers in the page's pack. Part of stash.js (--pre-js).
 Module['stashPictures'] = (function () {
   'use strict';
   const kAtOnce = 6;
@@ -12,16 +17,41 @@ Module['stashPictures'] = (function () {
   // The page says it is loading only when a wait is long enough to notice.
   const kWaitShownMs = 400;
 
-  const pending = new Set(Module['laterPictures'] || []);
-  const queue = [...pending];
+  // The codes of the game's languages (src/web/main.cpp, stash_web_language).
+  const kLanguageCodes = ['en', 'ko', 'ja'];
+
+  const kArguments = Module['arguments'] || [];
+
+  const later = Module['laterPictures'] || [];
+  const first = Module['firstPictures'] || [];
+  const languagesOf = Module['pictureLanguages'] || {};
+  const shownIn = (file, language) => !Object.hasOwn(languagesOf, file) || languagesOf[file].includes(language);
+  const pending = new Set([...later, ...first]);
+  // What the player's language shows, fetched without being asked for.
+  const queue = [];
+  const queued = new Set();
   const asked = new Set();
+  const fetching = new Set();
   let running = 0;
   let started = false;
   let waitTimer = null;
   let waitShown = false;
   let allArrived;
   const whenAllArrived = new Promise((resolve) => { allArrived = resolve; });
-  if (pending.size === 0) allArrived();
+
+  // Once the game runs, it knows the player's language; every language for
+  // the test, whose scripts may switch.
+  function begin(everyLanguage) {
+    if (started) return;
+    started = true;
+    const language = everyLanguage ? null : kLanguageCodes[Module['_stash_web_language']()] || 'en';
+    for (const file of [...later, ...first]) {
+      if (!pending.has(file) || (language && !shownIn(file, language))) continue;
+      queue.push(file);
+      queued.add(file);
+    }
+    if (queued.size === 0) allArrived();
+  }
 
   // The same address as the program's own (src/web/AssetAddress.cpp).
   function address(file) {
@@ -47,7 +77,7 @@ Module['stashPictures'] = (function () {
       if (waitShown && page().waiting) page().waiting(false);
       waitShown = false;
     }
-    if (pending.size === 0) allArrived();
+    if (queued.delete(file) && queued.size === 0) allArrived();
   }
 
   async function fetchOne(file, attempt) {
@@ -71,19 +101,65 @@ Module['stashPictures'] = (function () {
 
   function next() {
     while (running < kAtOnce) {
-      const file = [...asked].find((name) => pending.has(name) && queue.includes(name)) ?? queue[0];
+      const file = [...asked].find((name) => pending.has(name) && !fetching.has(name)) ?? queue[0];
       if (file === undefined) return;
-      queue.splice(queue.indexOf(file), 1);
+      if (queue.includes(file)) queue.splice(queue.indexOf(file), 1);
+      fetching.add(file);
       running += 1;
       fetchOne(file, 0);
     }
   }
 
+  // The language the program will start in, as it reads it: ?lang, or else
+  // the browser's first preferred language (src/platform/sdl/SdlDevice.cpp).
+  // A wrong guess costs only a wait: the game then asks for its pictures.
+  function startingLanguage() {
+    const at = kArguments.indexOf('--lang');
+    const code = at >= 0 ? kArguments[at + 1] || '' : (navigator.languages || [])[0] || navigator.language || '';
+    const language = code.split(/[-_]/)[0];
+    return kLanguageCodes.includes(language) ? language : 'en';
+  }
+
+  // Every language for the test, whose scripts may switch.
+  function fetchFirstPictures() {
+    const everyLanguage = kArguments.includes('--test');
+    const language = startingLanguage();
+    const files = first.filter((file) => everyLanguage || shownIn(file, language));
+    const arrived = new Map();
+    addRunDependency('stash-first-pictures');
+    const fetchFirst = async (file) => {
+      for (let attempt = 0; ; attempt += 1) {
+        try {
+          const response = await fetch(address(file));
+          if (!response.ok) {
+            console.warn(`stash: ${file} could not be fetched (${response.status}); it shows as missing`);
+            return;
+          }
+          arrived.set(file, new Uint8Array(await response.arrayBuffer()));
+          return;
+        } catch (error) {
+          await new Promise((resolve) => setTimeout(resolve, kRetryMs[Math.min(attempt, kRetryMs.length - 1)]));
+        }
+      }
+    };
+    Promise.all(files.map(fetchFirst)).then(() => removeRunDependency('stash-first-pictures'));
+    // Written once the pack is in the file system, over their headers.
+    const initialized = Module['onRuntimeInitialized'];
+    Module['onRuntimeInitialized'] = () => {
+      for (const file of files) {
+        if (arrived.has(file)) FS.writeFile('/assets/' + file, arrived.get(file));
+        pending.delete(file);
+      }
+      if (initialized) initialized();
+    };
+  }
+  Module['preRun'] = [].concat(Module['preRun'] || [], fetchFirstPictures);
+
   return {
-    // Fetches every picture from now on; calling again changes nothing.
-    start() {
-      if (started) return;
-      started = true;
+    // Fetches the pictures of the player's language, or of every language,
+    // from now on; calling again changes nothing.
+    start(everyLanguage) {
+      begin(everyLanguage);
       next();
     },
     // True while the picture is on its way, and then it is fetched next.
@@ -99,7 +175,7 @@ Module['stashPictures'] = (function () {
           }, kWaitShownMs);
         }
       }
-      started = true;
+      begin(false);
       next();
       return true;
     },
@@ -107,7 +183,7 @@ Module['stashPictures'] = (function () {
     onItsWay(file) {
       return pending.has(file);
     },
-    // Resolves once every picture is in.
+    // Resolves once every picture of the language started with is in.
     whenAllArrived,
   };
 })();

@@ -1,5 +1,10 @@
 // The game kept for playing offline (sw.js: stamp-build.mjs puts kBuild,
-// the build's name, and kFiles, each file's sum, above this).
+// the build's name, kFiles, each file's sum, and kLanguages, the languages
+// of the pictures not shown in every language, above this).
+//
+// The page registers the worker for the player's language (sw.js?lang=ko),
+// which keeps only the pictures that language shows; without a language it
+// keeps every one. Another language's picture is fetched from the server.
 //
 // A build is kept whole in a cache of its own name, filled when its worker
 // is installed: a file whose bytes do not match its sum belongs to another
@@ -11,7 +16,10 @@
 'use strict';
 
 const kCachePrefix = 'stash-';
-const kCache = kCachePrefix + kBuild;
+const kLanguage = new URL(self.location.href).searchParams.get('lang');
+// One copy a build and language: a worker of another language takes over
+// as a new build would.
+const kCache = kCachePrefix + kBuild + (kLanguage ? '-' + kLanguage : '');
 const kPage = 'index.html';
 // Files fetched at once while a build is kept.
 const kAtOnce = 8;
@@ -38,7 +46,8 @@ async function keep(cache, file) {
 
 async function keepBuild() {
   const cache = await caches.open(kCache);
-  const files = Object.keys(kFiles);
+  const shown = (file) => !kLanguage || !Object.hasOwn(kLanguages, file) || kLanguages[file].includes(kLanguage);
+  const files = Object.keys(kFiles).filter(shown);
   try {
     const workers = Array.from({ length: kAtOnce }, async () => {
       while (files.length > 0) await keep(cache, files.shift());

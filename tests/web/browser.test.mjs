@@ -12,7 +12,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { evaluate, newPage, openTestMode, serveCopy, settledTrace, startBrowser, testModeReady, waitInPage }
+import { evaluate, newPage, openTestMode, serveCopy, settledTrace, startBrowser, testModeReady, waitInPage, webFolder }
   from './lib/browser.mjs';
 import { canvasFit, clientPoint, playScript, readScript } from './lib/script.mjs';
 import { stashPlayTrace } from './lib/stashPlay.mjs';
@@ -344,23 +344,30 @@ describe('the browser game', () => {
       assert.deepEqual(logs.errors, []);
     });
 
-  test('the logo, the title and the grid come with the page; a screen waits for its pictures still on their way',
+  test('the logo, the title and the grid come with the page or before the first frame; a screen waits for its pictures still on their way',
     { timeout: kTestMs }, async () => {
+      // The first screens' pictures with text, which the page fetches for its language before it starts.
+      const firstPictures = JSON.parse(/Module\[["']firstPictures["']\]\s*=\s*(\[[^\]]*\])/
+        .exec(fs.readFileSync(path.join(webFolder(), 'stash.js'), 'utf8'))[1]);
+      assert.ok(firstPictures.includes('Intro/title.png') && firstPictures.includes('Intro/kortitle.png'));
       const held = [];
-      const picture = (request) => /\/assets\/.*\.png$/.test(new URL(request.url()).pathname);
+      const firstPicture = (address) => firstPictures.some((file) => address.endsWith(`assets/${file}`));
+      const picture = (request) => /\/assets\/.*\.png$/.test(new URL(request.url()).pathname) &&
+        !firstPicture(new URL(request.url()).pathname);
       const { page: game, logs } = await openAsReturningPlayer(session, () => {
         const fetchFile = window.fetch;
-        window.picturesAskedAt = [];
+        window.picturesAskedBefore = [];
         window.fetch = (address, ...rest) => {
-          if (/^assets\/.*\.png$/.test(address)) window.picturesAskedAt.push(performance.now());
+          if (/^assets\/.*\.png$/.test(address) && window.stashFirstFrameAt === undefined) window.picturesAskedBefore.push(address);
           return fetchFile(address, ...rest);
         };
       }, async (page) => {
         await page.setRequestInterception(true);
         page.on('request', (request) => (picture(request) ? held.push(request) : request.continue()));
       });
-      assert.ok(await evaluate(game, () => window.picturesAskedAt.every((at) => at >= window.stashFirstFrameAt)),
-        'a picture was fetched before the first frame');
+      const before = await evaluate(game, () => window.picturesAskedBefore);
+      assert.ok(before.length > 0 && before.every((address) => firstPicture(address) && !/\/(kor|jap)/.test(address)),
+        `fetched before the first frame: ${before}`);
       await framesPass(game, 175);
       await clickDesign(game, 320, 140);  // the start button
       await framesPass(game, 60);  // the title's fade-out, the grid's fade-in
@@ -379,6 +386,30 @@ describe('the browser game', () => {
       assert.equal(await evaluate(game, () => document.getElementById('status').hidden), true);
       assert.deepEqual(logs.other.filter((line) => /cannot be|warning/.test(line)), []);
       assert.deepEqual(logs.errors, []);
+    });
+
+  test('a player fetches and keeps offline no picture of another language than theirs',
+    { timeout: kTestMs }, async () => {
+      const korean = /\/assets\/[^/]+\/(kor[^/]*|nextkorpopup\.png)$/;
+      const japanese = /\/assets\/[^/]+\/(jap[^/]*|nextjappopup\.png)$/;
+      for (const [language, own, others] of [['en', null, [korean, japanese]], ['ko', korean, [japanese]]]) {
+        const { page, context, logs } = await newPage(session);
+        const fetched = [];
+        page.on('request', (request) => fetched.push(new URL(request.url()).pathname));
+        await page.goto(`${session.url}?lang=${language}`);
+        await waitInPage(page, () => window.stashFirstFrameAt !== undefined, 60000);
+        await offlineCopyKept(page);
+        const kept = await evaluate(page, async () => {
+          const cache = await caches.open((await caches.keys())[0]);
+          return (await cache.keys()).map((request) => new URL(request.url).pathname);
+        });
+        for (const [what, files] of [['fetched', fetched], ['kept', kept]]) {
+          for (const other of others) assert.deepEqual(files.filter((file) => other.test(file)), [], `${language} ${what}`);
+          if (own) assert.ok(files.some((file) => own.test(file)), `${language} ${what} none of its own`);
+        }
+        assert.deepEqual(logs.errors, []);
+        await context.close();
+      }
     });
 
   test('the page is an installable app: its manifest is valid, its icons are there and linked',

@@ -47,14 +47,17 @@ function split(files, order) {
   const run = spawnSync(process.execPath, [kSplit, from, path.join(work, 'order.txt'), pack, web, list],
     { encoding: 'utf8' });
   const read = (folder, name) => (fs.existsSync(path.join(folder, name)) ? fs.readFileSync(path.join(folder, name)) : null);
-  const later = run.status === 0
-    ? JSON.parse(/= (.*);/.exec(fs.readFileSync(list, 'utf8'))[1]) : null;
-  return { run, later, packed: (name) => read(pack, name), beside: (name) => read(web, name) };
+  const listed = (name) => JSON.parse(new RegExp(`\\['${name}'\\] = (.*);`).exec(fs.readFileSync(list, 'utf8'))[1]);
+  const later = run.status === 0 ? listed('laterPictures') : null;
+  const first = run.status === 0 ? listed('firstPictures') : null;
+  const languages = run.status === 0 ? listed('pictureLanguages') : null;
+  return { run, later, first, languages, packed: (name) => read(pack, name), beside: (name) => read(web, name) };
 }
 
-test('the first screens\' pictures come whole, the others as their header first and whole beside the page', () => {
+test('the first screens\' pictures come whole but for those with text, the others as their header first and whole beside the page', () => {
   const picture = png(2, 3);
-  const { run, later, packed, beside } = split({
+  const { run, later, first, packed, beside } = split({
+    'Intro/background.png': picture,
     'Intro/Logo.png': picture,
     'Intro/korLogo.png': picture,
     'Stage/room.png': picture,
@@ -64,15 +67,15 @@ test('the first screens\' pictures come whole, the others as their header first 
     'Broken/notapicture.png': Buffer.from('not a picture at all, longer than a header'),
     'Sound/click.mp3': Buffer.from('ID3 a sound'),
     'readme.txt': Buffer.from('notes'),
-  }, '# the first screens\nfirst Intro/*Logo.png\nsoon Stageimage/*.png\nsoon Button/*.png\n');
+  }, '# the first screens\nfirst Intro/*Logo.png\nfirst Intro/background.png\nsoon Stageimage/*.png\nsoon Button/*.png\n');
   assert.equal(run.status, 0, run.stderr);
 
-  for (const name of ['Intro/Logo.png', 'Intro/korLogo.png']) {
-    assert.deepEqual(packed(name), picture, name);
-    assert.equal(beside(name), null, name);
-  }
+  assert.deepEqual(packed('Intro/background.png'), picture);
+  assert.equal(beside('Intro/background.png'), null);
+  // A first screen's picture with text is fetched for the player's language before the game starts.
+  assert.deepEqual(first, ['Intro/Logo.png', 'Intro/korLogo.png']);
   // The header holds the size, all the game reads before it draws.
-  for (const name of later) {
+  for (const name of [...first, ...later]) {
     assert.deepEqual(packed(name), picture.subarray(0, 33), name);
     assert.deepEqual(beside(name), picture, name);
   }
@@ -83,6 +86,23 @@ test('the first screens\' pictures come whole, the others as their header first 
   // Sounds are fetched as they are needed.
   assert.equal(packed('Sound/click.mp3'), null);
   assert.deepEqual(beside('Sound/click.mp3').toString(), 'ID3 a sound');
+});
+
+test('the later pictures with text are listed with the languages that show them, the others with none', () => {
+  const picture = png(1, 1);
+  const names = ['Stage/card.png', 'Stage/korcard.png', 'Stage/japcard.png', 'popup/notice.png', 'popup/kornotice.png',
+    'Intro/engendingchar.png', 'Intro/korendingchar.png', 'Intro/japendingchar.png', 'Stage/nextengpopup.png',
+    'Stage/nextkorpopup.png', 'Stage/nextjappopup.png', 'Stage/korea.png', 'Stage/room.png'];
+  const { run, languages } = split(Object.fromEntries(names.map((name) => [name, picture])), 'first Intro/x.png\n');
+  assert.equal(run.status, 0, run.stderr);
+  assert.deepEqual(languages, {
+    'Stage/card.png': ['en'], 'Stage/korcard.png': ['ko'], 'Stage/japcard.png': ['ja'],
+    // Japanese has no file of its own and shows the default.
+    'popup/notice.png': ['en', 'ja'], 'popup/kornotice.png': ['ko'],
+    'Intro/engendingchar.png': ['en'], 'Intro/korendingchar.png': ['ko'], 'Intro/japendingchar.png': ['ja'],
+    'Stage/nextengpopup.png': ['en'], 'Stage/nextkorpopup.png': ['ko'], 'Stage/nextjappopup.png': ['ja'],
+    // Stage/korea.png has no "ea.png" beside it: a picture of every language whose name starts so.
+  });
 });
 
 test('a line of the order that is neither first nor soon stops the build and says where', () => {

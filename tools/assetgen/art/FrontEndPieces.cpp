@@ -83,12 +83,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, Rgb col
         cairo_line_to(cr, cx - s * 0.18, cy - s * 0.7);
         cairo_line_to(cr, cx + s * 0.77, cy - s * 0.85);
         cairo_line_to(cr, cx + s * 0.77, cy + s * 0.4);
-        setColour(cr, palette::kInk);
-        cairo_set_line_width(cr, weight * 2.6);
-        cairo_stroke_preserve(cr);
-        setColour(cr, colour);
-        cairo_set_line_width(cr, weight * 1.1);
-        cairo_stroke(cr);
+        strokeInked(cr, colour, weight * 2.6, weight * 1.1);
         break;
     case Icon::Speaker:
         cairo_move_to(cr, cx - s * 0.85, cy - s * 0.3);
@@ -103,12 +98,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, Rgb col
             cairo_new_sub_path(cr);
             cairo_arc(cr, cx + s * 0.05, cy, s * 0.35 * wave, -M_PI / 3.5, M_PI / 3.5);
         }
-        setColour(cr, palette::kInk);
-        cairo_set_line_width(cr, weight * 2.6);
-        cairo_stroke_preserve(cr);
-        setColour(cr, colour);
-        cairo_set_line_width(cr, weight * 1.1);
-        cairo_stroke(cr);
+        strokeInked(cr, colour, weight * 2.6, weight * 1.1);
         break;
     case Icon::Star:
         for (int point = 0; point < 10; ++point) {
@@ -135,12 +125,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, Rgb col
     case Icon::Next:
         if (icon == Icon::Restart) {
             cairo_arc(cr, cx, cy, s * 0.62, -M_PI * 0.35, M_PI * 1.45);
-            setColour(cr, palette::kInk);
-            cairo_set_line_width(cr, s * 0.42);
-            cairo_stroke_preserve(cr);
-            setColour(cr, colour);
-            cairo_set_line_width(cr, s * 0.22);
-            cairo_stroke(cr);
+            strokeInked(cr, colour, s * 0.42, s * 0.22);
             const double ax = cx + s * 0.62 * std::cos(-M_PI * 0.35), ay = cy + s * 0.62 * std::sin(-M_PI * 0.35);
             cairo_move_to(cr, ax - s * 0.42, ay - s * 0.2);
             cairo_line_to(cr, ax + s * 0.22, ay - s * 0.42);

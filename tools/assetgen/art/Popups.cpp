@@ -47,12 +47,7 @@ void drawSoundSwitch(Canvas& canvas, Lang lang, bool music, bool on) {
         cairo_move_to(cr, iconX - iconSize * 0.6, iconY + iconSize * 0.6);
         cairo_line_to(cr, iconX + iconSize * 0.6, iconY - iconSize * 0.6);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        setColour(cr, palette::kInk);
-        cairo_set_line_width(cr, 9);
-        cairo_stroke_preserve(cr);
-        setColour(cr, palette::kDanger);
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
+        strokeInked(cr, palette::kDanger, 9, 5);
     }
     TextStyle name;
     name.size = face.height * 0.3;

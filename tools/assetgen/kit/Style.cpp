@@ -66,6 +66,15 @@ void fillFlat(cairo_t* cr, Rgb colour, double weight) {
         cairo_new_path(cr);
 }
 
+void strokeInked(cairo_t* cr, Rgb colour, double outer, double inner) {
+    setColour(cr, palette::kInk);
+    cairo_set_line_width(cr, outer);
+    cairo_stroke_preserve(cr);
+    setColour(cr, colour);
+    cairo_set_line_width(cr, inner);
+    cairo_stroke(cr);
+}
+
 void dropShadow(cairo_t* cr, Box box, double radius, double offset) {
     for (int ring = 3; ring >= 1; --ring) {
         roundedRect(cr, {box.x + offset, box.y + offset, box.width + ring, box.height + ring}, radius + ring);

@@ -79,6 +79,9 @@ void roundedRect(cairo_t* cr, Box box, double radius);
 void fillShape(cairo_t* cr, Rgb colour, double weight);
 // The same without the light: for small details and flat marks.
 void fillFlat(cairo_t* cr, Rgb colour, double weight);
+// Strokes the current path as an inked band: the ink `outer` wide, then
+// `colour` `inner` wide along its middle; the path is consumed.
+void strokeInked(cairo_t* cr, Rgb colour, double outer, double inner);
 // A soft shadow under a box, down and to the right of it.
 void dropShadow(cairo_t* cr, Box box, double radius, double offset);
 

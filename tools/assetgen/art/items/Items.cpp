@@ -46,12 +46,7 @@ void stick(cairo_t* cr, Box box) {
     const double w = fit.weight;
     cairo_move_to(cr, 12, 88);
     cairo_curve_to(cr, 40, 60, 60, 44, 90, 12);
-    setColour(cr, palette::kInk);
-    cairo_set_line_width(cr, 14);
-    cairo_stroke_preserve(cr);
-    setColour(cr, palette::kWood);
-    cairo_set_line_width(cr, 14 - 2 * w);
-    cairo_stroke(cr);
+    strokeInked(cr, palette::kWood, 14, 14 - 2 * w);
     // a twig and a leaf still on it
     line(cr, 52, 52, 44, 30, 7);
     line(cr, 52, 52, 44, 30, 7 - 2 * w, palette::kWood);
@@ -106,12 +101,7 @@ void cleaner(cairo_t* cr, Box box, int state) {
     // the hose from the canister up to the handle, the nozzle on the floor
     cairo_move_to(cr, 190, 250);
     cairo_curve_to(cr, 120, 220, 60, 140, 78, 40);
-    setColour(cr, palette::kInk);
-    cairo_set_line_width(cr, 22);
-    cairo_stroke_preserve(cr);
-    setColour(cr, hex(0x5a6272));
-    cairo_set_line_width(cr, 22 - 2 * w);
-    cairo_stroke(cr);
+    strokeInked(cr, hex(0x5a6272), 22, 22 - 2 * w);
     roundedRect(cr, {56, 18, 44, 56}, 12);
     fillShape(cr, palette::kMetal, w);
     roundedRect(cr, {70, 60, 14, 250}, 6);
@@ -189,21 +179,11 @@ void tongs(cairo_t* cr, Box box) {
     for (double side : {-1.0, 1.0}) {
         cairo_move_to(cr, 40, 14);
         cairo_curve_to(cr, 40 + side * 26, 40, 40 + side * 20, 120, 40 + side * 8, 170);
-        setColour(cr, palette::kInk);
-        cairo_set_line_width(cr, 11);
-        cairo_stroke_preserve(cr);
-        setColour(cr, palette::kMetal);
-        cairo_set_line_width(cr, 11 - 2 * w);
-        cairo_stroke(cr);
+        strokeInked(cr, palette::kMetal, 11, 11 - 2 * w);
         // the rubber grip half way down
         cairo_move_to(cr, 40 + side * 20, 50);
         cairo_line_to(cr, 40 + side * 21, 92);
-        setColour(cr, palette::kInk);
-        cairo_set_line_width(cr, 15);
-        cairo_stroke_preserve(cr);
-        setColour(cr, palette::kButtonBlue);
-        cairo_set_line_width(cr, 15 - 2 * w);
-        cairo_stroke(cr);
+        strokeInked(cr, palette::kButtonBlue, 15, 15 - 2 * w);
     }
     cairo_arc(cr, 40, 14, 10, 0, 2 * M_PI);
     fillShape(cr, palette::kMetal, w);
@@ -297,22 +277,12 @@ void key(cairo_t* cr, Box box) {
     const double w = fit.weight;
     cairo_move_to(cr, 40, 60);
     cairo_line_to(cr, 86, 14);
-    setColour(cr, palette::kInk);
-    cairo_set_line_width(cr, 12);
-    cairo_stroke_preserve(cr);
-    setColour(cr, palette::kGold);
-    cairo_set_line_width(cr, 12 - 2 * w);
-    cairo_stroke(cr);
+    strokeInked(cr, palette::kGold, 12, 12 - 2 * w);
     // the bit's two teeth
     for (double along : {62.0, 74.0}) {
         cairo_move_to(cr, along, 100 - along - 2);
         cairo_rel_line_to(cr, 9, 9);
-        setColour(cr, palette::kInk);
-        cairo_set_line_width(cr, 10);
-        cairo_stroke_preserve(cr);
-        setColour(cr, palette::kGold);
-        cairo_set_line_width(cr, 10 - 2 * w);
-        cairo_stroke(cr);
+        strokeInked(cr, palette::kGold, 10, 10 - 2 * w);
     }
     cairo_new_sub_path(cr);
     cairo_arc(cr, 30, 70, 20, 0, 2 * M_PI);
@@ -328,12 +298,7 @@ void wand(cairo_t* cr, Box box) {
     const double w = fit.weight;
     cairo_move_to(cr, 16, 88);
     cairo_line_to(cr, 64, 38);
-    setColour(cr, palette::kInk);
-    cairo_set_line_width(cr, 10);
-    cairo_stroke_preserve(cr);
-    setColour(cr, palette::kNight);
-    cairo_set_line_width(cr, 10 - 2 * w);
-    cairo_stroke(cr);
+    strokeInked(cr, palette::kNight, 10, 10 - 2 * w);
     line(cr, 58, 44, 64, 38, 10 - 2 * w, palette::kWhite);
     // the star at its tip, glittering
     for (int point = 0; point < 10; ++point) {

@@ -139,12 +139,7 @@ void drawMagnetPull(Canvas& canvas, const ArtCall&) {
     const double cy = H * 0.42;
     for (int i = 1; i <= 4; ++i) {
         cairo_arc(cr, W * 0.1, cy, W * 0.22 * i, -0.45, 0.45);
-        setColour(cr, palette::kInk);
-        cairo_set_line_width(cr, 7);
-        cairo_stroke_preserve(cr);
-        setColour(cr, hex(0xb070f0));
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
+        strokeInked(cr, hex(0xb070f0), 7, 4);
     }
     drawSpeedLines(cr, W * 0.98, cy, W * 0.3, 180, hex(0xb070f0), 3);
 }

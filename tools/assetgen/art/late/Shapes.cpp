@@ -112,12 +112,7 @@ void drawAngerMark(cairo_t* cr, double cx, double cy, double size) {
         cairo_new_path(cr);
         cairo_arc(cr, px, py, size * 0.3, towards - 0.62, towards + 0.62);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        setColour(cr, palette::kInk);
-        cairo_set_line_width(cr, w + 4);
-        cairo_stroke_preserve(cr);
-        setColour(cr, palette::kDanger);
-        cairo_set_line_width(cr, w);
-        cairo_stroke(cr);
+        strokeInked(cr, palette::kDanger, w + 4, w);
     }
 }
 

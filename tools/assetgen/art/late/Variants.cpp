@@ -156,12 +156,7 @@ void drawHint(Canvas& canvas, const ArtCall& call) {
     const Rgb colour = lit ? palette::kGold : darker(palette::kGold, 0.2);
     cairo_move_to(cr, W * 0.1, H * 0.9);
     cairo_curve_to(cr, W * 0.15, H * 0.2, W * 0.5, H * 0.2, W * 0.72, H * 0.35);
-    setColour(cr, palette::kInk);
-    cairo_set_line_width(cr, 22);
-    cairo_stroke_preserve(cr);
-    setColour(cr, colour);
-    cairo_set_line_width(cr, 14);
-    cairo_stroke(cr);
+    strokeInked(cr, colour, 22, 14);
     polygonPath(cr, {{W * 0.68, H * 0.1}, {W * 0.92, H * 0.45}, {W * 0.58, H * 0.58}});
     fillShape(cr, colour, 3);
     if (lit) drawSparkle(cr, W * 0.9, H * 0.12, 24, palette::kWhite);

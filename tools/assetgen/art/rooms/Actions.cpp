@@ -63,12 +63,7 @@ void trapAt(cairo_t* cr, Point2 at, double size) {
         cairo_move_to(cr, at.x - size * 0.85, at.y);
         cairo_curve_to(cr, at.x - size * 0.6, at.y - side * size * 0.9, at.x + size * 0.6, at.y - side * size * 0.9,
                        at.x + size * 0.85, at.y);
-        setColour(cr, palette::kInk);
-        cairo_set_line_width(cr, 7);
-        cairo_stroke_preserve(cr);
-        setColour(cr, palette::kMetal);
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
+        strokeInked(cr, palette::kMetal, 7, 4);
     }
     burstLines(cr, at.x, at.y - size * 0.6, size * 0.9, size * 1.4, 5, 200, 340, 3, palette::kDanger);
 }

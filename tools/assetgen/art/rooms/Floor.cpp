@@ -142,12 +142,7 @@ void drawTrap(Canvas& canvas, const ArtCall&) {
     for (double side : {-1.0, 1.0}) {
         cairo_move_to(cr, 55 + side * 8, 74);
         cairo_curve_to(cr, 55 + side * 20, 30, 55 + side * 54, 30, 55 + side * 52, 74);
-        setColour(cr, palette::kInk);
-        cairo_set_line_width(cr, 10);
-        cairo_stroke_preserve(cr);
-        setColour(cr, palette::kMetal);
-        cairo_set_line_width(cr, 10 - 2 * w);
-        cairo_stroke(cr);
+        strokeInked(cr, palette::kMetal, 10, 10 - 2 * w);
         for (int tooth = 0; tooth < 4; ++tooth) {
             const double t = 0.2 + tooth * 0.2;
             const double tx = 55 + side * (8 + 44 * t), ty = 74 - 40 * std::sin(t * M_PI) * 0.95;

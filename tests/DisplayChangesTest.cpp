@@ -1,7 +1,7 @@
+#include "backends/headless/HeadlessPlatform.h"
 #include "platform/Director.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
-#include "platform/headless/HeadlessPlatform.h"
 
 #include <functional>
 #include <gtest/gtest.h>

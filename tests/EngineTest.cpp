@@ -1,6 +1,6 @@
+#include "backends/headless/HeadlessPlatform.h"
 #include "platform/Director.h"
 #include "platform/Sprite.h"
-#include "platform/headless/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,4 +1,4 @@
-#include "platform/headless/MemoryStore.h"
+#include "backends/headless/MemoryStore.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>

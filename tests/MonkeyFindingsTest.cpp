@@ -1,6 +1,6 @@
 // Faults the fuzzers found outside the game's screens, kept found.
 
-#include "platform/sqlite/SqliteStore.h"
+#include "backends/sqlite/SqliteStore.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "audio/Sound.h"
-#include "platform/headless/HeadlessPlatform.h"
+#include "backends/headless/HeadlessPlatform.h"
 #include "state/SaveData.h"
 
 #include <climits>

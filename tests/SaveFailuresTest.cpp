@@ -3,7 +3,7 @@
 // game runs as nobody; where no such user can be had the tests say so and
 // skip.
 
-#include "platform/sqlite/SqliteStore.h"
+#include "backends/sqlite/SqliteStore.h"
 
 #include <algorithm>
 #include <fcntl.h>

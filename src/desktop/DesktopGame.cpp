@@ -1,12 +1,12 @@
 #include "desktop/DesktopGame.h"
 
+#include "backends/sdl/SdlRenderer.h"
+#include "backends/sdl/ViewMapping.h"
+#include "backends/sdl/WindowEvents.h"
+#include "backends/sdl/WindowManager.h"
 #include "desktop/Screenshots.h"
 #include "platform/Geometry.h"
 #include "platform/Printable.h"
-#include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/ViewMapping.h"
-#include "platform/sdl/WindowEvents.h"
-#include "platform/sdl/WindowManager.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>

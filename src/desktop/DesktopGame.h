@@ -1,6 +1,10 @@
 #pragma once
 
 #include "app/Application.h"
+#include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlDevice.h"
+#include "backends/sdl/SdlHost.h"
+#include "backends/sqlite/SqliteStore.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/FrameLog.h"
 #include "desktop/Recorder.h"
@@ -11,10 +15,6 @@
 #include "platform/AssetFolder.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
-#include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlDevice.h"
-#include "platform/sdl/SdlHost.h"
-#include "platform/sqlite/SqliteStore.h"
 
 #include <csignal>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "desktop/DesktopOptions.h"
 
-#include "platform/sdl/SdlDevice.h"
+#include "backends/sdl/SdlDevice.h"
 
 #include <charconv>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "backends/sdl/SdlDevice.h"
 #include "platform/Geometry.h"
-#include "platform/sdl/SdlDevice.h"
 #include "script/Script.h"
 
 #include <ctime>

@@ -1,10 +1,10 @@
 #include "desktop/Replay.h"
 
 #include "app/Application.h"
+#include "backends/sdl/SdlDevice.h"
 #include "platform/Director.h"
 #include "platform/RegularFile.h"
 #include "platform/Store.h"
-#include "platform/sdl/SdlDevice.h"
 #include "script/ScriptInput.h"
 #include "script/Walkthrough.h"
 

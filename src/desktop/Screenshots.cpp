@@ -1,7 +1,7 @@
 #include "desktop/Screenshots.h"
 
+#include "backends/sdl/Screenshot.h"
 #include "platform/RegularFile.h"
-#include "platform/sdl/Screenshot.h"
 
 #include <cstdlib>
 #include <sstream>

@@ -1,6 +1,6 @@
 #include "desktop/UrlOpener.h"
 
-#include "platform/sdl/SdlDevice.h"
+#include "backends/sdl/SdlDevice.h"
 
 #include <cstdio>
 #include <cstring>

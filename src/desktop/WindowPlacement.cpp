@@ -1,6 +1,6 @@
 #include "desktop/WindowPlacement.h"
 
-#include "platform/sdl/ViewMapping.h"
+#include "backends/sdl/ViewMapping.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Application.h"
+#include "backends/headless/HeadlessPlatform.h"
 #include "platform/DisplayQuery.h"
-#include "platform/headless/HeadlessPlatform.h"
 #include "script/Script.h"
 #include "script/ScriptInput.h"
 

@@ -1,7 +1,7 @@
 #include "web/TestSession.h"
 
+#include "backends/sdl/SdlDevice.h"
 #include "platform/DisplayQuery.h"
-#include "platform/sdl/SdlDevice.h"
 
 #include <ctime>
 #include <emscripten.h>

@@ -1,7 +1,7 @@
 #include "web/WebAudio.h"
 
+#include "backends/sdl/SoundFiles.h"
 #include "platform/AssetFolder.h"
-#include "platform/sdl/SoundFiles.h"
 #include "web/AssetAddress.h"
 
 #include <SDL2/SDL.h>

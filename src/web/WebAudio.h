@@ -1,7 +1,7 @@
 #pragma once
 
+#include "backends/sdl/MusicPlayer.h"
 #include "platform/AudioEngine.h"
-#include "platform/sdl/MusicPlayer.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,9 +1,9 @@
 #include "web/WebGame.h"
 
+#include "backends/sdl/ViewMapping.h"
+#include "backends/sdl/WindowEvents.h"
 #include "platform/Geometry.h"
 #include "platform/Node.h"
-#include "platform/sdl/ViewMapping.h"
-#include "platform/sdl/WindowEvents.h"
 #include "web/Page.h"
 
 #include <SDL2/SDL.h>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/Application.h"
+#include "backends/sdl/SdlDevice.h"
+#include "backends/sdl/SdlHost.h"
 #include "platform/AssetFolder.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
-#include "platform/sdl/SdlDevice.h"
-#include "platform/sdl/SdlHost.h"
 #include "web/BrowserStorage.h"
 #include "web/LaterPictures.h"
 #include "web/LocalStorageStore.h"

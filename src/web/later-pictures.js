@@ -111,7 +111,7 @@ Module['stashPictures'] = (function () {
   }
 
   // The language the program will start in, as it reads it: ?lang, or else
-  // the browser's first preferred language (src/platform/sdl/SdlDevice.cpp).
+  // the browser's first preferred language (src/backends/sdl/SdlDevice.cpp).
   // A wrong guess costs only a wait: the game then asks for its pictures.
   function startingLanguage() {
     const at = kArguments.indexOf('--lang');

@@ -1,7 +1,7 @@
 // stash in the browser: the game on the page's canvas (index.html starts it,
 // with the page address's query as arguments).
 
-#include "platform/sdl/SdlDevice.h"
+#include "backends/sdl/SdlDevice.h"
 #include "web/Page.h"
 #include "web/TestSession.h"
 #include "web/WebGame.h"

@@ -3,14 +3,14 @@
 // touch overlay's pixels and where screenshots go.
 
 #include "app/Application.h"
+#include "backends/headless/HeadlessPlatform.h"
+#include "backends/sdl/SdlRenderer.h"
 #include "desktop/DesktopGame.h"
 #include "desktop/FrameLog.h"
 #include "desktop/Recorder.h"
 #include "desktop/Replay.h"
 #include "desktop/Screenshots.h"
 #include "desktop/TouchOverlay.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/SdlRenderer.h"
 #include "script/ScriptRunner.h"
 #include "script/ScriptText.h"
 #include "tests/sdl/SdlFixtures.h"

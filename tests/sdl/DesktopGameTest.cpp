@@ -1,9 +1,9 @@
+#include "backends/sdl/ViewMapping.h"
 #include "desktop/DesktopGame.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/PlayerHand.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
-#include "platform/sdl/ViewMapping.h"
 #include "tests/sdl/SdlFixtures.h"
 
 #include <SDL2/SDL.h>

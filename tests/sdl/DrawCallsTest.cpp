@@ -1,4 +1,4 @@
-#include "platform/sdl/DrawCalls.h"
+#include "backends/sdl/DrawCalls.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "platform/sdl/RendererChoice.h"
+#include "backends/sdl/RendererChoice.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,5 +1,5 @@
+#include "backends/sdl/SdlAudio.h"
 #include "platform/AssetFolder.h"
-#include "platform/sdl/SdlAudio.h"
 #include "tests/sdl/SdlFixtures.h"
 
 #include <SDL2/SDL.h>

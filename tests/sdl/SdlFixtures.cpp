@@ -1,7 +1,7 @@
 #include "tests/sdl/SdlFixtures.h"
 
+#include "backends/sdl/SdlRenderer.h"
 #include "desktop/WindowPlacement.h"
-#include "platform/sdl/SdlRenderer.h"
 
 #include <SDL2/SDL_image.h>
 #include <cmath>

@@ -1,7 +1,7 @@
+#include "backends/headless/HeadlessPlatform.h"
+#include "backends/sdl/SdlRenderer.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/SdlRenderer.h"
 #include "tests/sdl/SdlFixtures.h"
 
 #include <cstdio>

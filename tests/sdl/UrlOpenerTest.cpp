@@ -1,5 +1,5 @@
+#include "backends/sdl/SdlDevice.h"
 #include "desktop/UrlOpener.h"
-#include "platform/sdl/SdlDevice.h"
 
 #include <future>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/sdl/FrameClock.h"
-#include "platform/sdl/ViewMapping.h"
+#include "backends/sdl/FrameClock.h"
+#include "backends/sdl/ViewMapping.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

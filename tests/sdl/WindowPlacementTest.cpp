@@ -1,5 +1,5 @@
+#include "backends/sdl/ViewMapping.h"
 #include "desktop/WindowPlacement.h"
-#include "platform/sdl/ViewMapping.h"
 #include "tests/sdl/SdlFixtures.h"
 
 #include <fstream>

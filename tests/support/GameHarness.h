@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Application.h"
+#include "backends/headless/HeadlessPlatform.h"
 #include "platform/Sprite.h"
-#include "platform/headless/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,8 @@
 #include "tools/monkey/Watch.h"
 
+#include "backends/headless/Trace.h"
 #include "platform/Director.h"
 #include "platform/Sprite.h"
-#include "platform/headless/Trace.h"
 #include "stages/TouchTables.h"
 #include "tools/monkey/WriteRules.h"
 

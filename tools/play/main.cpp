@@ -1,8 +1,8 @@
 // stash-play: runs the real game headless from a script and prints a trace.
 
+#include "backends/sdl/Screenshot.h"
+#include "backends/sqlite/SqliteStore.h"
 #include "platform/Printable.h"
-#include "platform/sdl/Screenshot.h"
-#include "platform/sqlite/SqliteStore.h"
 #include "script/ScriptRunner.h"
 
 #include <iostream>

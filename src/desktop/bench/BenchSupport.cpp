@@ -1,9 +1,9 @@
 #include "desktop/bench/BenchSupport.h"
 
+#include "backends/headless/HeadlessPlatform.h"
+#include "backends/sdl/SdlRenderer.h"
 #include "platform/Director.h"
 #include "platform/Sprite.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/SdlRenderer.h"
 #include "screens/SelectScene.h"
 
 #include <algorithm>

@@ -3,11 +3,11 @@
 // a bare SDL loop, screen building with a cold and a warm picture cache,
 // store reads and writes. WindowBench.cpp has the runs in a window.
 
+#include "backends/headless/HeadlessPlatform.h"
+#include "backends/sdl/SdlRenderer.h"
+#include "backends/sqlite/SqliteStore.h"
 #include "desktop/bench/BenchSupport.h"
 #include "platform/Sprite.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/SdlRenderer.h"
-#include "platform/sqlite/SqliteStore.h"
 #include "screens/IntroScene.h"
 #include "screens/LogoScene.h"
 #include "screens/SelectScene.h"

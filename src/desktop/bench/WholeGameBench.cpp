@@ -6,10 +6,10 @@
 // sixty times a second: the passes over a sixtieth of a second, their
 // p50/p99/max, the process's peak memory and its CPU.
 
+#include "backends/headless/HeadlessPlatform.h"
+#include "backends/sdl/SdlRenderer.h"
 #include "desktop/bench/BenchSupport.h"
 #include "desktop/bench/WindowRuns.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/SdlRenderer.h"
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>

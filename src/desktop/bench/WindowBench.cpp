@@ -5,13 +5,13 @@
 // fixed run of a still screen and of a moving one, against a bare SDL loop
 // that redraws the same pictures sixty times a second with a sleep.
 
+#include "backends/headless/HeadlessPlatform.h"
+#include "backends/sdl/SdlRenderer.h"
+#include "backends/sdl/ViewMapping.h"
 #include "desktop/DesktopGame.h"
 #include "desktop/bench/BenchSupport.h"
 #include "desktop/bench/WindowRuns.h"
 #include "platform/Sprite.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/ViewMapping.h"
 #include "screens/IntroScene.h"
 #include "screens/SelectScene.h"
 #include "script/Script.h"

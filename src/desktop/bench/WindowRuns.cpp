@@ -1,9 +1,9 @@
 #include "desktop/bench/WindowRuns.h"
 
+#include "backends/sqlite/SqliteStore.h"
 #include "desktop/PlayerHand.h"
 #include "desktop/bench/BenchSupport.h"
 #include "platform/DisplayQuery.h"
-#include "platform/sqlite/SqliteStore.h"
 #include "script/ScriptRunner.h"
 
 #include <algorithm>

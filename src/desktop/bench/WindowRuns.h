@@ -1,7 +1,7 @@
 #pragma once
 
+#include "backends/sdl/ViewMapping.h"
 #include "desktop/DesktopGame.h"
-#include "platform/sdl/ViewMapping.h"
 #include "script/Script.h"
 
 #include <SDL2/SDL.h>

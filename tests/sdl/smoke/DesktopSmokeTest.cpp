@@ -2,9 +2,9 @@
 // the mouse and the keyboard go through SDL's own event queue and the
 // window's letterboxing, exactly as a player's would.
 
+#include "backends/sqlite/SqliteStore.h"
 #include "desktop/DesktopGame.h"
 #include "platform/Sprite.h"
-#include "platform/sqlite/SqliteStore.h"
 #include "script/ScriptRunner.h"
 #include "tests/sdl/SdlFixtures.h"
 #include "tests/sdl/smoke/Player.h"

@@ -2,9 +2,9 @@
 // loop under a virtual display), then plays the recording back with
 // stash-play and in the window: both must give the game the recording saw.
 
+#include "backends/sqlite/SqliteStore.h"
 #include "desktop/DesktopGame.h"
 #include "platform/DisplayObserver.h"
-#include "platform/sqlite/SqliteStore.h"
 #include "script/ScriptInput.h"
 #include "tests/sdl/SdlFixtures.h"
 #include "tests/sdl/smoke/Player.h"

@@ -2,7 +2,7 @@
 // give a store (the damaged file moved aside) on which reads, writes and
 // additions work, and whose values survive reopening.
 
-#include "platform/sqlite/SqliteStore.h"
+#include "backends/sqlite/SqliteStore.h"
 
 #include <climits>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/FrameClock.h"
+#include "backends/sdl/FrameClock.h"
 
 #include <functional>
 #include <memory>

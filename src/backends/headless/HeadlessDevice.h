@@ -1,8 +1,8 @@
 #pragma once
 
+#include "backends/headless/Trace.h"
 #include "platform/Activity.h"
 #include "platform/Device.h"
-#include "platform/headless/Trace.h"
 
 // A device whose language and clock the script sets; URLs are only reported.
 class HeadlessDevice final : public Device {

@@ -1,10 +1,10 @@
-#include "platform/sdl/SdlHost.h"
+#include "backends/sdl/SdlHost.h"
 
 #include "app/Application.h"
+#include "backends/sdl/RendererChoice.h"
+#include "backends/sdl/SdlRenderer.h"
 #include "platform/Director.h"
 #include "platform/Geometry.h"
-#include "platform/sdl/RendererChoice.h"
-#include "platform/sdl/SdlRenderer.h"
 
 #include <SDL2/SDL.h>
 #include <iostream>

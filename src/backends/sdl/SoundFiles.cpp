@@ -1,4 +1,4 @@
-#include "platform/sdl/SoundFiles.h"
+#include "backends/sdl/SoundFiles.h"
 
 namespace {
 

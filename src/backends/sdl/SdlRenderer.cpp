@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlRenderer.h"
+#include "backends/sdl/SdlRenderer.h"
 
 #include "platform/AssetFolder.h"
 #include "platform/Sprite.h"

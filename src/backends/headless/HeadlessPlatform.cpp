@@ -1,4 +1,4 @@
-#include "platform/headless/HeadlessPlatform.h"
+#include "backends/headless/HeadlessPlatform.h"
 
 HeadlessPlatform::HeadlessPlatform(std::filesystem::path assets, Store* persistent)
     : m_backing(persistent ? *persistent : m_memory), m_assets(std::move(assets)) {

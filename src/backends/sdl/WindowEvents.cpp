@@ -1,4 +1,4 @@
-#include "platform/sdl/WindowEvents.h"
+#include "backends/sdl/WindowEvents.h"
 
 bool isBackKey(SDL_Scancode key) {
     return key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_BACKSPACE || key == SDL_SCANCODE_AC_BACK;

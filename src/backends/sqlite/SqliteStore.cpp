@@ -1,4 +1,4 @@
-#include "platform/sqlite/SqliteStore.h"
+#include "backends/sqlite/SqliteStore.h"
 
 #include "platform/Printable.h"
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/WindowManager.h"
+#include "backends/sdl/WindowManager.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>

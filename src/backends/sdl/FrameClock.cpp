@@ -1,4 +1,4 @@
-#include "platform/sdl/FrameClock.h"
+#include "backends/sdl/FrameClock.h"
 
 void FrameClock::restart(std::uint64_t now) {
     m_start = now;

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "backends/headless/HeadlessDevice.h"
+#include "backends/headless/MemoryStore.h"
+#include "backends/headless/RecordingAudio.h"
+#include "backends/headless/Trace.h"
+#include "backends/headless/TracingDisplay.h"
+#include "backends/headless/TracingStore.h"
 #include "platform/AssetFolder.h"
 #include "platform/Director.h"
 #include "platform/Platform.h"
-#include "platform/headless/HeadlessDevice.h"
-#include "platform/headless/MemoryStore.h"
-#include "platform/headless/RecordingAudio.h"
-#include "platform/headless/Trace.h"
-#include "platform/headless/TracingDisplay.h"
-#include "platform/headless/TracingStore.h"
 
 #include <filesystem>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "backends/sdl/DrawCalls.h"
+#include "backends/sdl/PictureDecoder.h"
 #include "platform/Geometry.h"
 #include "platform/Renderer.h"
-#include "platform/sdl/DrawCalls.h"
-#include "platform/sdl/PictureDecoder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "backends/headless/MemoryStore.h"
 #include "platform/Store.h"
-#include "platform/headless/MemoryStore.h"
 
 #include <filesystem>
 #include <memory>

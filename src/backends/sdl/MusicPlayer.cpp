@@ -1,4 +1,4 @@
-#include "platform/sdl/MusicPlayer.h"
+#include "backends/sdl/MusicPlayer.h"
 
 #include "platform/AssetFolder.h"
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/ViewMapping.h"
+#include "backends/sdl/ViewMapping.h"
 
 #include <algorithm>
 #include <cmath>

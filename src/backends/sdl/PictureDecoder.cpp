@@ -1,4 +1,4 @@
-#include "platform/sdl/PictureDecoder.h"
+#include "backends/sdl/PictureDecoder.h"
 
 #include "platform/AssetFolder.h"
 #include "platform/RegularFile.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "backends/headless/Trace.h"
 #include "platform/DisplayObserver.h"
-#include "platform/headless/Trace.h"
 
 #include <string>
 

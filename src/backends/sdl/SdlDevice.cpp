@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlDevice.h"
+#include "backends/sdl/SdlDevice.h"
 
 #include <SDL2/SDL.h>
 #include <cstdio>

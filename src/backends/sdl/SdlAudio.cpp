@@ -1,8 +1,8 @@
-#include "platform/sdl/SdlAudio.h"
+#include "backends/sdl/SdlAudio.h"
 
+#include "backends/sdl/SoundFiles.h"
 #include "platform/AssetFolder.h"
 #include "platform/RegularFile.h"
-#include "platform/sdl/SoundFiles.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "backends/headless/Trace.h"
 #include "platform/AudioEngine.h"
-#include "platform/headless/Trace.h"
 
 // Plays nothing; reports every request that reached the sound engine.
 class RecordingAudio final : public AudioEngine {

@@ -1,4 +1,4 @@
-#include "platform/sdl/RendererChoice.h"
+#include "backends/sdl/RendererChoice.h"
 
 #include <SDL2/SDL.h>
 #include <algorithm>

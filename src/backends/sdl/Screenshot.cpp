@@ -1,7 +1,7 @@
-#include "platform/sdl/Screenshot.h"
+#include "backends/sdl/Screenshot.h"
 
+#include "backends/sdl/SdlRenderer.h"
 #include "platform/Geometry.h"
-#include "platform/sdl/SdlRenderer.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>

@@ -1,4 +1,4 @@
-#include "platform/headless/Trace.h"
+#include "backends/headless/Trace.h"
 
 #include "platform/Director.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "backends/headless/Trace.h"
 #include "platform/Store.h"
-#include "platform/headless/Trace.h"
 
 // Reports every write the game makes, with the value now stored.
 class TracingStore final : public Store {

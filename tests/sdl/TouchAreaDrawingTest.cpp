@@ -253,6 +253,7 @@ TEST(TouchAreaDrawing, EveryAreaLiesOverTheDrawingItStandsFor) {
         ASSERT_FALSE(script.error) << path << ": " << script.error->message;
         std::ostringstream trace, problems;
         ScriptRunner runner(STASH_ASSET_DIR, nullptr, trace, problems);
+        // The look is the runner's shot: the display is measured, no file written.
         runner.setShotFunction([&](const Node& root, AssetFolder&, const std::string&, std::string&) {
             lookAt(reader.read(root), best, screens);
             return true;

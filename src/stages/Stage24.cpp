@@ -44,7 +44,8 @@ constexpr OneTapStep kSteps[] = {
     {kWifeFindsOut},
 };
 
-constexpr TouchArea kCoinArea{401, 495, 390, 464};
+// The coin and 10 points around it on every side.
+constexpr TouchArea kCoinArea{401, 495, 390, 484};
 
 constexpr TouchTarget kTouchTargets[] = {{kCoinArea}};
 

@@ -94,13 +94,13 @@ void shovel(cairo_t* cr, Box box) {
     line(cr, 50, 190, 50, 250, 2.5, darker(palette::kMetal, 0.3));
 }
 
-void cleaner(cairo_t* cr, Box box, int state) {
-    Fit fit(cr, box, 320, 360);
+void cleaner(cairo_t* cr, Box box, int state, double apart) {
+    Fit fit(cr, box, 320 + apart, 360);
     const double w = fit.weight;
     const Rgb body = hex(0xe2583e);
     // the hose from the canister up to the handle, the nozzle on the floor
-    cairo_move_to(cr, 190, 250);
-    cairo_curve_to(cr, 120, 220, 60, 140, 78, 40);
+    cairo_move_to(cr, 190 + apart, 250);
+    cairo_curve_to(cr, 120 + apart * 0.5, 220, 60, 140, 78, 40);
     strokeInked(cr, hex(0x5a6272), 22, 22 - 2 * w);
     roundedRect(cr, {56, 18, 44, 56}, 12);
     fillShape(cr, palette::kMetal, w);
@@ -113,6 +113,8 @@ void cleaner(cairo_t* cr, Box box, int state) {
     cairo_close_path(cr);
     fillShape(cr, hex(0x5a6272), w);
     // the canister
+    cairo_save(cr);
+    cairo_translate(cr, apart, 0);
     roundedRect(cr, {150, 200, 160, 148}, 40);
     fillShape(cr, body, w);
     for (double wheel : {180.0, 282.0}) {
@@ -124,6 +126,7 @@ void cleaner(cairo_t* cr, Box box, int state) {
         fillShape(cr, darker(body, 0.15), w);
         roundedRect(cr, {212, 182, 36, 18}, 8);
         fillShape(cr, palette::kMetal, w);
+        cairo_restore(cr);
         return;
     }
     // lid flipped open: the dust inside, with the swept tacks
@@ -143,6 +146,7 @@ void cleaner(cairo_t* cr, Box box, int state) {
         fillFlat(cr, rooms::kTack, w * 0.5);
     }
     if (state == 1) rooms::coin(cr, 236, 212, 20);
+    cairo_restore(cr);
 }
 
 void canOpener(cairo_t* cr, Box box) {

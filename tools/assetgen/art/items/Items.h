@@ -12,7 +12,10 @@ namespace items {
 void stick(cairo_t* cr, Box box);
 void flute(cairo_t* cr, Box box, bool golden);  // lying along the box
 void shovel(cairo_t* cr, Box box);              // standing, blade down
-void cleaner(cairo_t* cr, Box box, int state);  // 0 shut, 1 lid open with the coin, 2 lid open without it
+// state 0 shut, 1 lid open with the coin, 2 lid open without it; the
+// canister stands `apart` points further right of its stand, the drawing
+// that much wider.
+void cleaner(cairo_t* cr, Box box, int state, double apart = 0);
 void canOpener(cairo_t* cr, Box box);
 void tongs(cairo_t* cr, Box box);  // standing, tips down
 void chocolates(cairo_t* cr, Box box);

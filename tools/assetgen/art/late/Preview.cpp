@@ -77,7 +77,7 @@ constexpr Piece kStage17[] = {
     {"Stage/pipe1.png", 430, 110, 0.4},  {"Stage/nampyunface.png", 90, 90, 0.8}, {"Stage/money.png", 370, 95, 0.55},
 };
 constexpr Piece kStage18[] = {
-    {"Action/action5-1.png", 10, 20, 0.48}, {"Stage/mount.png", 120, 150, 0.55}, {"Stage/hosu1.png", 200, 170, 0.5},
+    {"Action/action5-1.png", 10, 20, 0.48}, {"Stage/mount.png", 120, 150, 0.55}, {"Stage/hosu1.png", 200, 60, 0.5},
     {"Stage/hairggang.png", 460, 160, 0.7}, {"Stage/money.png", 470, 20, 0.55},
 };
 constexpr Piece kStage19[] = {
@@ -88,7 +88,7 @@ constexpr Piece kStage19[] = {
 constexpr Piece kStage20[] = {
     {"Stage/money.png", 263, 0, 0.45},       {"Stage/swingbar.png", 0, 34, 0.875},
     {"Stage/swingstone.png", 103, 66, 0.8},  {"Stage/swingstone.png", 409, 66, 0.8},
-    {"Stage/hosu1.png", 90, 160, 0.55},      {"ItemInven/item4.png", 480, 142, 0.6},
+    {"Stage/hosu1.png", 100, 73, 0.45},      {"ItemInven/item4.png", 480, 142, 0.6},
     {"Action/action4-3.png", 240, 105, 0.5},
 };
 constexpr Piece kStage21[] = {

@@ -182,42 +182,48 @@ void drawRubberHand(Canvas& canvas, const ArtCall&) {
     drawHandSign(canvas.cr(), W / 2, H, H * 0.98, HandSign::Paper, 0, hex(0xf7b8b0));
 }
 
-// "hose idle|gulp": a green garden hose looping out of the ground, its brass
-// nozzle pointing up to the right; gulping, the nozzle bulges and splashes.
+// "hose idle|gulp": a green garden hose looping high out of the ground and
+// down again, its brass nozzle pointing up at the right. The picture's
+// bottom is the front of the floor; the mound and the loops stand further
+// back, in the upper part of it, where the lock is dropped on them. Gulping,
+// the nozzle widens and splashes and a bulge runs over the top.
 void drawHose(Canvas& canvas, const ArtCall& call) {
     cairo_t* cr = canvas.cr();
-    const double W = canvas.width(), H = canvas.height();
+    const double W = canvas.width(), G = canvas.height() * 0.73;
     const bool gulp = call.arg(0) == "gulp";
-    const double w = outlineFor(H);
+    const double w = outlineFor(canvas.height());
     const Rgb green = hex(0x3fa860);
     // the mound of earth it comes out of
-    ellipsePath(cr, W * 0.3, H - 10, W * 0.26, 14);
+    ellipsePath(cr, W * 0.36, G - 12, W * 0.16, 12);
     fillShape(cr, hex(0x8a5a34), w);
-    cairo_move_to(cr, W * 0.22, H - 12);
-    cairo_curve_to(cr, W * 0.1, H * 0.2, W * 0.55, H * 0.05, W * 0.6, H * 0.6);
-    cairo_curve_to(cr, W * 0.63, H * 0.85, W * 0.78, H * 0.85, W * 0.78, H * 0.45);
+    // up high on the left, over the top, down into a low arch and up again
+    cairo_move_to(cr, W * 0.34, G - 14);
+    cairo_curve_to(cr, W * 0.26, G * 0.4, W * 0.28, G * 0.1, W * 0.5, G * 0.1);
+    cairo_curve_to(cr, W * 0.72, G * 0.1, W * 0.74, G * 0.34, W * 0.66, G * 0.5);
+    cairo_curve_to(cr, W * 0.58, G * 0.64, W * 0.64, G * 0.8, W * 0.76, G * 0.76);
+    cairo_curve_to(cr, W * 0.86, G * 0.72, W * 0.88, G * 0.62, W * 0.88, G * 0.52);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     setColour(cr, palette::kInk);
-    cairo_set_line_width(cr, 22 + 2 * w);
+    cairo_set_line_width(cr, 26 + 2 * w);
     cairo_stroke_preserve(cr);
     setColour(cr, green);
-    cairo_set_line_width(cr, 22);
+    cairo_set_line_width(cr, 26);
     cairo_stroke_preserve(cr);
     setColour(cr, lighter(green, 0.3));
-    cairo_set_line_width(cr, 6);
+    cairo_set_line_width(cr, 7);
     cairo_stroke(cr);
-    const double nx = W * 0.78, r = gulp ? 22 : 15;
-    cairo_move_to(cr, nx - 12, H * 0.5);
-    cairo_line_to(cr, nx - r, H * 0.12);
-    cairo_line_to(cr, nx + r, H * 0.12);
-    cairo_line_to(cr, nx + 12, H * 0.5);
+    const double nx = W * 0.88, r = gulp ? 24 : 16;
+    cairo_move_to(cr, nx - 13, G * 0.54);
+    cairo_line_to(cr, nx - r, G * 0.32);
+    cairo_line_to(cr, nx + r, G * 0.32);
+    cairo_line_to(cr, nx + 13, G * 0.54);
     cairo_close_path(cr);
     fillShape(cr, palette::kGold, w);
-    ellipsePath(cr, nx, H * 0.12, r, 5);
+    ellipsePath(cr, nx, G * 0.32, r, 5);
     fillShape(cr, palette::kInk, w * 0.5);
     if (gulp) {
-        drawBurst(cr, nx, H * 0.1, 26, 40, 7, hex(0x5ab4f0), 4);
-        ellipsePath(cr, W * 0.45, H * 0.28, 22, 18);
+        drawBurst(cr, nx, G * 0.3, 26, 40, 7, hex(0x5ab4f0), 4);
+        ellipsePath(cr, W * 0.5, G * 0.1 + 4, 24, 20);
         fillShape(cr, green, w);
     }
 }

@@ -41,14 +41,15 @@ void drawMenuHammer(Canvas& canvas, const ArtCall&) {
     drawHammer(canvas.cr(), canvas.width() * 0.45, canvas.height() - 3, length, 12);
 }
 
-// "snake2 awake|angry|asleep": the snake coiled left of the coin (which
-// shows at the top right), facing the left where the husband comes from.
+// "snake2 awake|angry|asleep": the snake coiled before the coin (which
+// shows at the top right), facing the left where the husband comes from;
+// the whole coil lies where the flute is played to it.
 void drawSnake2(Canvas& canvas, const ArtCall& call) {
     const std::string& state = call.arg(0);
     const SnakeMood mood = state == "angry"    ? SnakeMood::Angry
                            : state == "asleep" ? SnakeMood::Asleep
                                                : SnakeMood::Awake;
-    drawSnake(canvas.cr(), mood, Facing::Left, {canvas.width() * 0.45, canvas.height() - 4.0, canvas.height() * 0.92});
+    drawSnake(canvas.cr(), mood, Facing::Left, {canvas.width() * 0.72, canvas.height() - 4.0, canvas.height() * 0.8});
 }
 
 // The picture frame's parts. "frame hung": hanging by its cord from a nail;

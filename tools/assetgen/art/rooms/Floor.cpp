@@ -45,7 +45,10 @@ void drawTacks(Canvas& canvas, const ArtCall& call) {
 
 void drawCleaner(Canvas& canvas, const ArtCall& call) {
     const int state = call.has("coin") ? 1 : call.has("empty") ? 2 : 0;
-    items::cleaner(canvas.cr(), {0, 0, 320, 360}, state);
+    // Opened, the canister stands out to the right, where the hand and the
+    // tongs reach into it.
+    const double apart = state == 0 ? 0 : canvas.width() - 320.0;
+    items::cleaner(canvas.cr(), {0, 0, static_cast<double>(canvas.width()), 360}, state, apart);
 }
 
 void drawTongs(Canvas& canvas, const ArtCall&) {

@@ -69,10 +69,12 @@ void drawHeartMinus(Canvas& canvas, const ArtCall&) {
 }
 
 void drawSnake(Canvas& canvas, const ArtCall& call) {
-    // coiled on the coin at the right, looking left at whoever comes
+    // coiled on the coin at the top right, looking left at whoever comes:
+    // the coil sits where the flute is played to it and the stick pokes it
     const SnakeMood moods[] = {SnakeMood::Awake, SnakeMood::Awake, SnakeMood::Angry, SnakeMood::Asleep};
+    const double height = canvas.height() * 0.58;
     ::drawSnake(canvas.cr(), moods[std::clamp(call.number(0), 1, 3)], Facing::Left,
-                {canvas.width() * 0.7, canvas.height() - 2.0, canvas.height() * 0.98});
+                {canvas.width() * 0.78, height + 8, height});
 }
 
 void drawFlute(Canvas& canvas, const ArtCall& call) {

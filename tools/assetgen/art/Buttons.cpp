@@ -117,6 +117,8 @@ void drawStageHighlight(Canvas& canvas, const ArtCall&) {
 void drawHudNumber(Canvas& canvas, const ArtCall& call) {
     TextStyle style = numberStyle(canvas.height() * 0.95);
     style.outlineWidth = 2;  // thin: the narrowest numbers are only 17 pixels wide
+    // Against the right edge, where the title's words follow.
+    style.align = TextStyle::Align::Right;
     drawText(canvas.cr(), Lang::En, std::to_string(call.number(0)), wholeOf(canvas), style);
 }
 
@@ -124,8 +126,12 @@ void drawHudNumber(Canvas& canvas, const ArtCall& call) {
 void drawHudStageWord(Canvas& canvas, const ArtCall& call) {
     TextStyle style = numberStyle(canvas.height() * 0.7);
     style.align = TextStyle::Align::Left;
+    // English leaves a space after the number; Korean and Japanese write the
+    // counter word right against it: the box starts left of the picture by
+    // what the letters' side bearing leaves clear of their outline.
+    const double gap = call.lang == Lang::En ? 4 : -1.5;
     drawText(canvas.cr(), call.lang, words("hud.stage", call.lang),
-             {4, 0, canvas.width() - 4.0, double(canvas.height())}, style);
+             {gap, 0, canvas.width() - gap, double(canvas.height())}, style);
 }
 
 // "segment D": one digit of the ladder's countdown as a clock's lit segments.

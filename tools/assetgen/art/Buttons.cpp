@@ -233,9 +233,7 @@ void drawMenuPatch(Canvas& canvas, const ArtCall&) {
 
 // The inventory along the bottom of a stage: a wooden shelf with the slot in
 // its middle (screen x 220 to 420) where the carried item rests.
-void drawInventoryBar(Canvas& canvas, const ArtCall&) {
-    cairo_t* cr = canvas.cr();
-    const double w = canvas.width(), h = canvas.height();
+void drawShelfWood(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, -4, 10, w + 8, h);
     fillShape(cr, palette::kWood, outlineFor(h) * 0.8);
     setColour(cr, palette::kWoodDark, 0.5);
@@ -247,6 +245,12 @@ void drawInventoryBar(Canvas& canvas, const ArtCall&) {
         cairo_arc(cr, x, 78, 6, 0, 2 * M_PI);
         fillFlat(cr, palette::kMetal, 2);
     }
+}
+
+void drawInventoryBar(Canvas& canvas, const ArtCall&) {
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width(), h = canvas.height();
+    drawShelfWood(cr, w, h);
     const Box slot{222, 8, 196, h - 16};
     dropShadow(cr, slot, 18, 3);
     roundedRect(cr, slot, 18);

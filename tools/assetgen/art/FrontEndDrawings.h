@@ -34,6 +34,8 @@ void drawTimerPlate(Canvas& canvas, const ArtCall& call);
 void drawHudMenuButton(Canvas& canvas, const ArtCall& call);
 void drawMenuPatch(Canvas& canvas, const ArtCall& call);
 void drawInventoryBar(Canvas& canvas, const ArtCall& call);
+// The inventory bar's wooden shelf without its item slot, on a w x h picture.
+void drawShelfWood(cairo_t* cr, double w, double h);
 void drawFruit(Canvas& canvas, const ArtCall& call);
 
 // Results.cpp: the results overlay's label, its button bar and their covers,

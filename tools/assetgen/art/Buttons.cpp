@@ -197,21 +197,19 @@ void drawTimerPlate(Canvas& canvas, const ArtCall&) {
 // "hudmenu [pressed] [fallen]": the menu button of every stage (three bars and
 // its word), pressed, or fallen into stage 9's room (the bars alone, since one
 // picture serves every language there).
-void drawHudMenuButton(Canvas& canvas, const ArtCall& call) {
-    cairo_t* cr = canvas.cr();
-    const Box box{2, 2, canvas.width() - 4.0, canvas.height() - 4.0};
-    drawButton(cr, box, palette::kButtonBlue, pressOf(call));
-    const Box face = buttonFace(box, pressOf(call));
-    if (call.has("fallen")) {
-        drawMenuBars(cr, face.x + face.width / 2, face.y + face.height / 2, face.height * 0.62);
-        return;
-    }
+void drawMenuButton(cairo_t* cr, Lang lang, Box box, Press press) {
+    drawButton(cr, box, palette::kButtonBlue, press);
+    const Box face = buttonFace(box, press);
     // small bars over the word, so the word has the whole width
     drawMenuBars(cr, face.x + face.width / 2, face.y + face.height * 0.24, face.height * 0.3);
     TextStyle style = numberStyle(face.height * 0.52);
     style.smallest = face.height * 0.26;
-    drawText(cr, call.lang, words("hud.menu", call.lang),
+    drawText(cr, lang, words("hud.menu", lang),
              {face.x + 4, face.y + face.height * 0.4, face.width - 8, face.height * 0.6}, style);
+}
+
+void drawHudMenuButton(Canvas& canvas, const ArtCall& call) {
+    drawMenuButton(canvas.cr(), call.lang, {2, 2, canvas.width() - 4.0, canvas.height() - 4.0}, pressOf(call));
 }
 
 // The bare wall where stage 9's menu button has fallen from: the same wall as

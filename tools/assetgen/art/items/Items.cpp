@@ -1,5 +1,6 @@
 #include "tools/assetgen/art/items/Items.h"
 
+#include "tools/assetgen/art/FrontEndDrawings.h"
 #include "tools/assetgen/art/rooms/RoomKit.h"
 #include "tools/assetgen/kit/ArtError.h"
 #include "tools/assetgen/kit/Creatures.h"
@@ -312,14 +313,11 @@ void wand(cairo_t* cr, Box box) {
     rooms::sparkle(cr, 88, 64, 6, palette::kGold);
 }
 
+// The fallen menu button as it lies in stage 9's room (its picture has no
+// language versions, so its word is the English one there too).
 void menuButton(cairo_t* cr, Box box) {
     const Fit fit(cr, box, 100, 60);
-    drawButton(cr, {2, 2, 96, 56}, palette::kButton, Press::Released);
-    for (int bar = 0; bar < 3; ++bar) {
-        roundedRect(cr, {30, 12 + bar * 11.0, 40, 6}, 3);
-        setColour(cr, palette::kInk);
-        cairo_fill(cr);
-    }
+    drawMenuButton(cr, Lang::En, {2, 2, 96, 56}, Press::Released);
 }
 
 namespace {

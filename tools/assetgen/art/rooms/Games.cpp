@@ -26,23 +26,25 @@ void heart(cairo_t* cr, double cx, double cy, double size) {
 void drawMoneyBar(Canvas& canvas, const ArtCall&) {
     cairo_t* cr = canvas.cr();
     const double w = outlineFor(50);
-    // the frame; the filling runs in the groove at y 10 to 16
-    roundedRect(cr, {1, 1, 541, 48}, 12);
+    // The frame ends 31 pixels down: the heart counter stands under the
+    // picture's lower part and stays in full view. The filling runs in the
+    // groove at y 10 to 16.
+    roundedRect(cr, {1, 1, 541, 30}, 10);
     fillShape(cr, palette::kWoodDark, w);
     roundedRect(cr, {2, 8, 539, 10}, 4);
     setColour(cr, palette::kNight);
     cairo_fill(cr);
     // ticks along the bar and the coin waiting at its end
-    for (int tick = 1; tick < 10; ++tick)
-        line(cr, 3 + tick * 52, 24, 3 + tick * 52, 32, 3, lighter(palette::kWood, 0.3));
-    coin(cr, 520, 34, 12);
-    cairo_move_to(cr, 472, 34);
-    cairo_line_to(cr, 500, 34);
-    cairo_move_to(cr, 492, 28);
-    cairo_line_to(cr, 500, 34);
-    cairo_line_to(cr, 492, 40);
+    for (int tick = 1; tick < 9; ++tick)
+        line(cr, 3 + tick * 52, 21, 3 + tick * 52, 27, 3, lighter(palette::kWood, 0.3));
+    coin(cr, 527, 24, 6.5);
+    cairo_move_to(cr, 486, 24);
+    cairo_line_to(cr, 512, 24);
+    cairo_move_to(cr, 507, 20.5);
+    cairo_line_to(cr, 513, 24);
+    cairo_line_to(cr, 507, 27.5);
     setColour(cr, palette::kGold);
-    cairo_set_line_width(cr, 3);
+    cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
 }
 

@@ -148,11 +148,12 @@ void cleaner(cairo_t* cr, Box box, int state) {
 
 void canOpener(cairo_t* cr, Box box) {
     Fit fit(cr, box, 100, 100);
-    const double w = fit.weight / 1.3;
-    // two red handles, the steel head with its cutting wheel and key
+    const double w = fit.weight;
+    // two red handles, the steel head with its cutting wheel and key, turned
+    // to lie across the picture with the handles' round ends and the key's
+    // tip inside it
     cairo_save(cr);
-    cairo_translate(cr, 46, 56);
-    cairo_scale(cr, 1.3, 1.3);
+    cairo_translate(cr, 42, 48);
     cairo_rotate(cr, -0.6);
     for (double side : {-1.0, 1.0}) {
         cairo_save(cr);

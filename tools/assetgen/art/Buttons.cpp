@@ -71,13 +71,11 @@ void drawStageButton(Canvas& canvas, const ArtCall& call) {
     if (call.has("locked")) {
         drawButton(cr, box, palette::kLocked, Press::Released);
         const Box face = buttonFace(box, Press::Released);
-        drawPadlock(cr, face.x + face.width / 2, face.y + face.height * 0.5, face.height * 0.52);
-        TextStyle small;
-        small.size = face.height * 0.3;
-        small.colour = darker(palette::kLocked, 0.45);
-        small.wrap = false;
-        small.align = TextStyle::Align::Right;
-        drawText(cr, Lang::En, number, {face.x, face.y + face.height * 0.7, face.width - 6, face.height * 0.3}, small);
+        // the number as the open buttons write it, only smaller, over the
+        // padlock: which stage waits here reads at a glance
+        drawText(cr, Lang::En, number, {face.x + 4, face.y + 2, face.width - 8, face.height * 0.52},
+                 numberStyle(face.height * 0.46));
+        drawPadlock(cr, face.x + face.width / 2, face.y + face.height * 0.75, face.height * 0.36);
         return;
     }
     drawButton(cr, box, palette::kButton, Press::Released);

@@ -129,18 +129,32 @@ void drawPianoTile(Canvas& canvas, const ArtCall& call) {
     roundedRect(cr, {16, 14, 124, 40}, 10);
     setColour(cr, palette::kWhite, 0.18);
     cairo_fill(cr);
-    // a note: each tile plays one
-    ellipsePath(cr, 68, 170, 18, 13);
-    setColour(cr, start ? palette::kWhite : hex(0x8a80b0));
-    cairo_fill(cr);
-    line(cr, 84, 168, 84, 108, 6, start ? palette::kWhite : hex(0x8a80b0));
-    if (!start) return;
+    if (!start) {
+        // a note: each tile plays one
+        ellipsePath(cr, 68, 170, 18, 13);
+        setColour(cr, hex(0x8a80b0));
+        cairo_fill(cr);
+        line(cr, 84, 168, 84, 108, 6, hex(0x8a80b0));
+        return;
+    }
+    // the start tile says what the game is: tap it, then the tiles as they fall
     TextStyle label;
     label.size = 34;
     label.colour = palette::kWhite;
     label.outline = palette::kInk;
     label.wrap = false;
-    drawText(cr, call.lang, words("piano.start", call.lang), {8, 212, 140, 60}, label);
+    drawText(cr, call.lang, words("piano.start", call.lang), {8, 60, 140, 50}, label);
+    ellipsePath(cr, 70, 136, 11, 8);
+    setColour(cr, palette::kWhite);
+    cairo_fill(cr);
+    line(cr, 80, 135, 80, 100, 4, palette::kWhite);
+    TextStyle howTo;
+    howTo.size = 22;
+    howTo.smallest = 14;
+    howTo.colour = palette::kWhite;
+    howTo.outline = palette::kInk;
+    howTo.lineSpacing = 0.9;
+    drawText(cr, call.lang, words("piano.howto", call.lang), {10, 150, 136, 138}, howTo);
 }
 
 void drawPipe(Canvas& canvas, const ArtCall& call) {

@@ -37,8 +37,9 @@ void drawSmashedRung(Canvas& canvas, const ArtCall&) {
 
 // The hammer on the in-stage menu card, standing head up.
 void drawMenuHammer(Canvas& canvas, const ArtCall&) {
+    // leaning only a little, so its head stays whole inside the picture
     const double length = std::min(canvas.height() * 0.95, canvas.width() * 1.3);
-    drawHammer(canvas.cr(), canvas.width() * 0.45, canvas.height() - 3, length, 12);
+    drawHammer(canvas.cr(), canvas.width() * 0.42, canvas.height() - 3, length, 6);
 }
 
 // "snake2 awake|angry|asleep": the snake coiled left of the coin (which

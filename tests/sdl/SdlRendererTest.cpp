@@ -127,23 +127,23 @@ TEST_F(SdlRendererTest, PictureFarLargerThanTheDesignAreaShowsItsVisiblePartInPl
     const std::vector<PlacementCase> cases{
         {"scaled",
          [](Sprite& s) { s.setScale(40); },
-         {{{315, 575}, kRed},
-          {{325, 575}, kGreen},
-          {{315, 560}, kBlue},
-          {{325, 560}, kWhite},
+         {{{290, 600}, kRed},
+          {{350, 600}, kGreen},
+          {{290, 536}, kBlue},
+          {{350, 536}, kWhite},
           {{1, 960}, kRed},
           {{638, 170}, kWhite},
           {{320, 969}, kBlack},
           {{320, 166}, kBlack}}},
         {"scaled and mirrored",
          [](Sprite& s) { s.setScale(40), s.setFlippedX(true); },
-         {{{315, 575}, kGreen}, {{325, 575}, kRed}, {{1, 170}, kWhite}, {{638, 960}, kRed}}},
+         {{{290, 600}, kGreen}, {{350, 600}, kRed}, {{1, 170}, kWhite}, {{638, 960}, kRed}}},
         {"scaled and turned a quarter: the red quarter goes top right",
          [](Sprite& s) { s.setScale(40), s.setRotation(90); },
-         {{{325, 575}, kRed}, {{315, 575}, kBlue}, {{325, 560}, kGreen}, {{315, 560}, kWhite}, {{638, 960}, kRed}}},
+         {{{350, 600}, kRed}, {{290, 600}, kBlue}, {{350, 536}, kGreen}, {{290, 536}, kWhite}, {{638, 960}, kRed}}},
         {"scaled off the top: the bottom quarters show below the edge",
          [](Sprite& s) { s.setPosition(320, 1136 + 300), s.setScale(40); },
-         {{{315, 1130}, kBlue}, {{325, 1130}, kWhite}, {{315, 1033}, kBlack}, {{325, 1039}, kWhite}}},
+         {{{290, 1130}, kBlue}, {{350, 1130}, kWhite}, {{315, 1033}, kBlack}, {{350, 1039}, kWhite}}},
         {"wholly outside", [](Sprite& s) { s.setPosition(-500, 568), s.setScale(10); }, {{{1, 568}, kBlack}}},
     };
     for (const PlacementCase& c : cases) {
@@ -153,6 +153,38 @@ TEST_F(SdlRendererTest, PictureFarLargerThanTheDesignAreaShowsItsVisiblePartInPl
         sprite->setPosition(320, 568);
         c.arrange(*sprite);
         expectColours(DrawnFrame(scene, m_platform.assets()), c.samples);
+    }
+}
+
+TEST_F(SdlRendererTest, ScaledPicturesAreFilteredAndPicturesAtTheirOwnSizeKeepExactPixels) {
+    // The red and blue halves meet at x 20 of the picture: a scaled copy
+    // shades from one to the other over a few pixels there (no blocks), a
+    // copy at its own size switches between two neighbouring pixels.
+    struct Case {
+        const char* name;
+        float scale;
+        float meetX;  // where the halves meet on the design area
+        bool blended;
+    };
+    const std::vector<Case> cases{
+        {"own size", 1, 120, false},
+        {"four times", 4, 180, true},
+        {"two and a half times", 2.5f, 150, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        add(scene, "halves.png", {100, 100}, {0, 0})->setScale(c.scale);
+        const DrawnFrame frame(scene, m_platform.assets());
+        const Colour left = frame.at(c.meetX - 1, 101), right = frame.at(c.meetX, 101);
+        if (!c.blended) {
+            EXPECT_EQ(left, kRed);
+            EXPECT_EQ(right, kBlue);
+            continue;
+        }
+        const Colour& mixed = c.scale > 1 ? left : right;
+        EXPECT_GT(mixed.r, 0);
+        EXPECT_GT(mixed.b, 0);
     }
 }
 

@@ -272,7 +272,10 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const Placement& frame) {
     call.picture = shown.serial;
     call.source = source;
     call.target = target;
-    call.smooth = m_smooth;
+    // A picture drawn larger or smaller than its pixels is filtered, or its
+    // pixels show as blocks (the entry card's number zooming in from thirty
+    // times); one at its own size keeps its pixels exact.
+    call.smooth = m_smooth || s * pointsX != 1 || s * pointsY != 1;
     call.colour.a = Uint8(sprite.opacity());
     const SDL_RendererFlip flip = sprite.isFlippedX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     const bool plainCopy = frame.degrees == 0 && flip == SDL_FLIP_NONE;

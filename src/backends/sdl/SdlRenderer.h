@@ -69,7 +69,9 @@ public:
     // top row first), when drawn on the design canvas; empty when nothing
     // changed.
     const SDL_Rect& redrawnArea() const { return m_redrawn; }
-    // Smooth scaling for the window, exact pixels for shots.
+    // Smooth scaling of every picture, for a window the renderer scales;
+    // otherwise only a scaled picture is filtered and the rest keep exact
+    // pixels (shots, the software window's design canvas).
     void setSmoothScaling(bool smooth) { m_smooth = smooth; }
     // Starts decoding a picture on a thread of its own, for the window: the
     // pictures of a screen being built are ready when it is first drawn.

@@ -71,13 +71,11 @@ void drawStageButton(Canvas& canvas, const ArtCall& call) {
     if (call.has("locked")) {
         drawButton(cr, box, palette::kLocked, Press::Released);
         const Box face = buttonFace(box, Press::Released);
-        drawPadlock(cr, face.x + face.width / 2, face.y + face.height * 0.5, face.height * 0.52);
-        TextStyle small;
-        small.size = face.height * 0.3;
-        small.colour = darker(palette::kLocked, 0.45);
-        small.wrap = false;
-        small.align = TextStyle::Align::Right;
-        drawText(cr, Lang::En, number, {face.x, face.y + face.height * 0.7, face.width - 6, face.height * 0.3}, small);
+        // the number as the open buttons write it, only smaller, over the
+        // padlock: which stage waits here reads at a glance
+        drawText(cr, Lang::En, number, {face.x + 4, face.y + 2, face.width - 8, face.height * 0.52},
+                 numberStyle(face.height * 0.46));
+        drawPadlock(cr, face.x + face.width / 2, face.y + face.height * 0.75, face.height * 0.36);
         return;
     }
     drawButton(cr, box, palette::kButton, Press::Released);
@@ -117,6 +115,8 @@ void drawStageHighlight(Canvas& canvas, const ArtCall&) {
 void drawHudNumber(Canvas& canvas, const ArtCall& call) {
     TextStyle style = numberStyle(canvas.height() * 0.95);
     style.outlineWidth = 2;  // thin: the narrowest numbers are only 17 pixels wide
+    // Against the right edge, where the title's words follow.
+    style.align = TextStyle::Align::Right;
     drawText(canvas.cr(), Lang::En, std::to_string(call.number(0)), wholeOf(canvas), style);
 }
 
@@ -124,8 +124,12 @@ void drawHudNumber(Canvas& canvas, const ArtCall& call) {
 void drawHudStageWord(Canvas& canvas, const ArtCall& call) {
     TextStyle style = numberStyle(canvas.height() * 0.7);
     style.align = TextStyle::Align::Left;
+    // English leaves a space after the number; Korean and Japanese write the
+    // counter word right against it: the box starts left of the picture by
+    // what the letters' side bearing leaves clear of their outline.
+    const double gap = call.lang == Lang::En ? 4 : -1.5;
     drawText(canvas.cr(), call.lang, words("hud.stage", call.lang),
-             {4, 0, canvas.width() - 4.0, double(canvas.height())}, style);
+             {gap, 0, canvas.width() - gap, double(canvas.height())}, style);
 }
 
 // "segment D": one digit of the ladder's countdown as a clock's lit segments.
@@ -191,21 +195,19 @@ void drawTimerPlate(Canvas& canvas, const ArtCall&) {
 // "hudmenu [pressed] [fallen]": the menu button of every stage (three bars and
 // its word), pressed, or fallen into stage 9's room (the bars alone, since one
 // picture serves every language there).
-void drawHudMenuButton(Canvas& canvas, const ArtCall& call) {
-    cairo_t* cr = canvas.cr();
-    const Box box{2, 2, canvas.width() - 4.0, canvas.height() - 4.0};
-    drawButton(cr, box, palette::kButtonBlue, pressOf(call));
-    const Box face = buttonFace(box, pressOf(call));
-    if (call.has("fallen")) {
-        drawMenuBars(cr, face.x + face.width / 2, face.y + face.height / 2, face.height * 0.62);
-        return;
-    }
+void drawMenuButton(cairo_t* cr, Lang lang, Box box, Press press) {
+    drawButton(cr, box, palette::kButtonBlue, press);
+    const Box face = buttonFace(box, press);
     // small bars over the word, so the word has the whole width
     drawMenuBars(cr, face.x + face.width / 2, face.y + face.height * 0.24, face.height * 0.3);
     TextStyle style = numberStyle(face.height * 0.52);
     style.smallest = face.height * 0.26;
-    drawText(cr, call.lang, words("hud.menu", call.lang),
+    drawText(cr, lang, words("hud.menu", lang),
              {face.x + 4, face.y + face.height * 0.4, face.width - 8, face.height * 0.6}, style);
+}
+
+void drawHudMenuButton(Canvas& canvas, const ArtCall& call) {
+    drawMenuButton(canvas.cr(), call.lang, {2, 2, canvas.width() - 4.0, canvas.height() - 4.0}, pressOf(call));
 }
 
 // The bare wall where stage 9's menu button has fallen from: the same wall as
@@ -227,9 +229,7 @@ void drawMenuPatch(Canvas& canvas, const ArtCall&) {
 
 // The inventory along the bottom of a stage: a wooden shelf with the slot in
 // its middle (screen x 220 to 420) where the carried item rests.
-void drawInventoryBar(Canvas& canvas, const ArtCall&) {
-    cairo_t* cr = canvas.cr();
-    const double w = canvas.width(), h = canvas.height();
+void drawShelfWood(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, -4, 10, w + 8, h);
     fillShape(cr, palette::kWood, outlineFor(h) * 0.8);
     setColour(cr, palette::kWoodDark, 0.5);
@@ -241,6 +241,12 @@ void drawInventoryBar(Canvas& canvas, const ArtCall&) {
         cairo_arc(cr, x, 78, 6, 0, 2 * M_PI);
         fillFlat(cr, palette::kMetal, 2);
     }
+}
+
+void drawInventoryBar(Canvas& canvas, const ArtCall&) {
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width(), h = canvas.height();
+    drawShelfWood(cr, w, h);
     const Box slot{222, 8, 196, h - 16};
     dropShadow(cr, slot, 18, 3);
     roundedRect(cr, slot, 18);

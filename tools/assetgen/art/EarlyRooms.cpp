@@ -9,6 +9,8 @@ namespace {
 
 constexpr Words kWords[] = {
     {"piano.start", "START", "시작", "スタート"},
+    {"piano.howto", "Then tap the falling tiles in turn before they hit the bottom!",
+     "떨어지는\n타일을 바닥에\n닿기 전에\n차례로 터치!", "落ちてくる\nタイルを\n下に着く前に\n順番にタッチ！"},
     {"menu.next", "NEXT STAGE", "다음 스테이지", "次のステージ"},
 };
 

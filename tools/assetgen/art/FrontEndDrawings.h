@@ -31,9 +31,14 @@ void drawHudNumber(Canvas& canvas, const ArtCall& call);
 void drawHudStageWord(Canvas& canvas, const ArtCall& call);
 void drawSegmentDigit(Canvas& canvas, const ArtCall& call);
 void drawTimerPlate(Canvas& canvas, const ArtCall& call);
+// Every stage's menu button, blue with three bars over the word; stage 9's
+// fallen one and its item are the same button.
+void drawMenuButton(cairo_t* cr, Lang lang, Box box, Press press);
 void drawHudMenuButton(Canvas& canvas, const ArtCall& call);
 void drawMenuPatch(Canvas& canvas, const ArtCall& call);
 void drawInventoryBar(Canvas& canvas, const ArtCall& call);
+// The inventory bar's wooden shelf without its item slot, on a w x h picture.
+void drawShelfWood(cairo_t* cr, double w, double h);
 void drawFruit(Canvas& canvas, const ArtCall& call);
 
 // Results.cpp: the results overlay's label, its button bar and their covers,

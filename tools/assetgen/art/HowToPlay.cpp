@@ -72,14 +72,17 @@ void drawHowToPlayTitle(Canvas& canvas, const ArtCall& call) {
 void drawHowToPlayText(Canvas& canvas, const ArtCall& call) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width(), h = canvas.height();
-    roundedRect(cr, {2, 2, w - 4, h - 4}, 18);
+    // Page 1's label ends at the card's right side: its paper stops 8
+    // pixels short of the card's edge, the gap the card keeps on its left.
+    const bool tap = call.arg(0) == "tap";
+    const double right = tap ? 8 : 2;
+    roundedRect(cr, {2, 2, w - 2 - right, h - 4}, 18);
     fillFlat(cr, lighter(palette::kGold, 0.6), 2.5);
-    drawText(cr, call.lang, words(call.arg(0) == "tap" ? "howto.tap" : "howto.drag", call.lang),
-             {14, 6, w - 28, h - 12}, [] {
-                 TextStyle line = bodyText(36);
-                 line.wrap = false;
-                 return line;
-             }());
+    drawText(cr, call.lang, words(tap ? "howto.tap" : "howto.drag", call.lang), {14, 6, w - 26 - right, h - 12}, [] {
+        TextStyle line = bodyText(36);
+        line.wrap = false;
+        return line;
+    }());
 }
 
 // The room's window with the sun in it: the backdrop of both pages.

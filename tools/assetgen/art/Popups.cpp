@@ -9,16 +9,17 @@
 namespace {
 
 // Where the buttons lie on the 450 x 500 settings and menu cards (from the
-// card's bottom left, as their touch areas give them).
+// card's bottom left, inside their touch areas). Those on the right end at
+// x 429, as far from the card's edge as those on the left start from it.
 struct GameBox {
     double x, y, width, height;
 };
 constexpr GameBox kMusic{14, 278, 194, 110};
-constexpr GameBox kEffects{226, 278, 210, 110};
-constexpr GameBox kUpper{14, 150, 422, 110};
+constexpr GameBox kEffects{226, 278, 203, 110};
+constexpr GameBox kUpper{14, 150, 415, 110};
 constexpr GameBox kStageList{14, 150, 278, 110};
-constexpr GameBox kRestart{307, 150, 129, 110};
-constexpr GameBox kLower{14, 22, 422, 110};
+constexpr GameBox kRestart{307, 150, 122, 110};
+constexpr GameBox kLower{14, 22, 415, 110};
 // The close button's centre on the cards, under its pressed picture.
 constexpr double kCloseX = 403, kCloseY = 430, kCloseRadius = 29;
 

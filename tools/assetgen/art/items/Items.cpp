@@ -1,5 +1,6 @@
 #include "tools/assetgen/art/items/Items.h"
 
+#include "tools/assetgen/art/FrontEndDrawings.h"
 #include "tools/assetgen/art/rooms/RoomKit.h"
 #include "tools/assetgen/kit/ArtError.h"
 #include "tools/assetgen/kit/Creatures.h"
@@ -151,11 +152,12 @@ void cleaner(cairo_t* cr, Box box, int state, double apart) {
 
 void canOpener(cairo_t* cr, Box box) {
     Fit fit(cr, box, 100, 100);
-    const double w = fit.weight / 1.3;
-    // two red handles, the steel head with its cutting wheel and key
+    const double w = fit.weight;
+    // two red handles, the steel head with its cutting wheel and key, turned
+    // to lie across the picture with the handles' round ends and the key's
+    // tip inside it
     cairo_save(cr);
-    cairo_translate(cr, 46, 56);
-    cairo_scale(cr, 1.3, 1.3);
+    cairo_translate(cr, 42, 48);
     cairo_rotate(cr, -0.6);
     for (double side : {-1.0, 1.0}) {
         cairo_save(cr);
@@ -316,14 +318,11 @@ void wand(cairo_t* cr, Box box) {
     rooms::sparkle(cr, 88, 64, 6, palette::kGold);
 }
 
+// The fallen menu button as it lies in stage 9's room (its picture has no
+// language versions, so its word is the English one there too).
 void menuButton(cairo_t* cr, Box box) {
     const Fit fit(cr, box, 100, 60);
-    drawButton(cr, {2, 2, 96, 56}, palette::kButton, Press::Released);
-    for (int bar = 0; bar < 3; ++bar) {
-        roundedRect(cr, {30, 12 + bar * 11.0, 40, 6}, 3);
-        setColour(cr, palette::kInk);
-        cairo_fill(cr);
-    }
+    drawMenuButton(cr, Lang::En, {2, 2, 96, 56}, Press::Released);
 }
 
 namespace {

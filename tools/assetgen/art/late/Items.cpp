@@ -89,17 +89,34 @@ void drawRemote(cairo_t* cr, Box b, double angle) {
     cairo_restore(cr);
 }
 
+// The blanket of the wardrobe folded into a thick square, seen from above
+// the front: the same blue, light stripes and darker checks as it lies in
+// the room, its folds rounded at the front and a fringe along its edge, so it
+// reads as cloth.
 void drawFoldedBlanket(cairo_t* cr, Box b) {
     const double w = weightFor(b);
-    const Rgb cloth = hex(0x8fb8e8);
-    for (int i = 0; i < 3; ++i) {
-        roundedRect(cr, {b.x + b.width * 0.12, b.y + b.height * (0.3 + i * 0.16), b.width * 0.76, b.height * 0.2},
-                    b.height * 0.08);
-        fillShape(cr, i % 2 ? lighter(cloth, 0.2) : cloth, w);
+    const Rgb cloth = hex(0x6aa8d8);
+    auto at = [&](double x, double y) { return Point2{b.x + b.width * x, b.y + b.height * y}; };
+    // the side, in shade
+    polygonPath(cr, {at(0.84, 0.4), at(0.97, 0.16), at(0.97, 0.66), at(0.84, 0.9)});
+    fillShape(cr, darker(cloth, 0.25), w);
+    // the front: three folds, one over the other
+    for (int layer = 2; layer >= 0; --layer) {
+        const Point2 corner = at(0.03, 0.38 + layer * 0.17);
+        roundedRect(cr, {corner.x, corner.y, b.width * 0.81, b.height * 0.2}, b.height * 0.09);
+        fillShape(cr, layer % 2 ? darker(cloth, 0.1) : cloth, w);
+        strokeLine(cr, at(0.1, 0.48 + layer * 0.17), at(0.77, 0.48 + layer * 0.17), w, lighter(cloth, 0.4));
     }
-    for (int i = 0; i < 4; ++i) {
-        cairo_arc(cr, b.x + b.width * (0.25 + i * 0.17), b.y + b.height * 0.56, b.width * 0.03, 0, 2 * kPi);
-        fillFlat(cr, palette::kWhite, w * 0.3);
+    // the top, with the blanket's checks
+    polygonPath(cr, {at(0.16, 0.16), at(0.97, 0.16), at(0.84, 0.4), at(0.03, 0.4)});
+    fillShape(cr, lighter(cloth, 0.15), w);
+    for (double t : {0.3, 0.55, 0.8})
+        strokeLine(cr, at(0.16 + t * 0.81, 0.18), at(0.03 + t * 0.81, 0.38), w * 0.8, darker(cloth, 0.2));
+    strokeLine(cr, at(0.14, 0.28), at(0.86, 0.28), w, lighter(cloth, 0.45));
+    // the fringe along the bottom edge
+    for (int tuft = 0; tuft < 7; ++tuft) {
+        const double x = 0.1 + tuft * 0.11;
+        strokeLine(cr, at(x, 0.9), at(x - 0.02, 0.97), w * 0.9, darker(cloth, 0.3));
     }
 }
 
@@ -370,7 +387,7 @@ bool drawItem(cairo_t* cr, int number, Box b) {
         drawRemote(cr, inner, 30);
         return true;
     case 20:
-        drawFoldedBlanket(cr, inner);
+        drawFoldedBlanket(cr, b);
         return true;
     case 23:
         drawClover(cr, b.x + b.width * 0.48, b.y + b.height * 0.45, s * 0.8);

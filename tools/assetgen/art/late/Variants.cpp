@@ -37,8 +37,9 @@ void drawSmashedRung(Canvas& canvas, const ArtCall&) {
 
 // The hammer on the in-stage menu card, standing head up.
 void drawMenuHammer(Canvas& canvas, const ArtCall&) {
+    // leaning only a little, so its head stays whole inside the picture
     const double length = std::min(canvas.height() * 0.95, canvas.width() * 1.3);
-    drawHammer(canvas.cr(), canvas.width() * 0.45, canvas.height() - 3, length, 12);
+    drawHammer(canvas.cr(), canvas.width() * 0.42, canvas.height() - 3, length, 6);
 }
 
 // "snake2 awake|angry|asleep": the snake coiled before the coin (which
@@ -61,9 +62,15 @@ void drawPictureFrame(Canvas& canvas, const ArtCall& call) {
     const std::string& state = call.arg(0);
     const Point2 nail{W / 2, 22};
     if (state != "falling") {
-        strokeLine(cr, {nail.x, nail.y}, {nail.x + (state == "knocked" ? 8 : 0), nail.y + 10}, 8, palette::kInk);
-        cairo_arc(cr, nail.x, nail.y, 6, 0, 2 * kPi);
-        fillShape(cr, palette::kMetal, 2);
+        // a nail big enough to read at phone size, alone on the wall too:
+        // its shank, its head and a glint
+        strokeLine(cr, {nail.x, nail.y}, {nail.x + (state == "knocked" ? 10 : 0), nail.y + 16}, 9, palette::kInk);
+        strokeLine(cr, {nail.x, nail.y}, {nail.x + (state == "knocked" ? 10 : 0), nail.y + 16}, 4, palette::kMetal);
+        cairo_arc(cr, nail.x, nail.y, 11, 0, 2 * kPi);
+        fillShape(cr, palette::kMetal, 3);
+        cairo_arc(cr, nail.x - 3.5, nail.y - 3.5, 3, 0, 2 * kPi);
+        setColour(cr, palette::kWhite);
+        cairo_fill(cr);
     }
     if (state == "nail") return;
     cairo_save(cr);

@@ -1,6 +1,7 @@
 // The husband's face of the chase, ladder and pipe stages, the wife's face,
 // the move and column buttons, the mouse coin and the jump-scare.
 
+#include "tools/assetgen/art/FrontEndDrawings.h"
 #include "tools/assetgen/art/rooms/RoomKit.h"
 #include "tools/assetgen/art/rooms/Rooms.h"
 #include "tools/assetgen/kit/Text.h"
@@ -183,6 +184,15 @@ void drawColumnSign(Canvas& canvas, const ArtCall& call) {
 
 void drawColumnButtons(Canvas& canvas, const ArtCall&) {
     cairo_t* cr = canvas.cr();
+    // The shelf's wood over its empty item slot, which would otherwise frame
+    // the middle button as if it were already chosen: the bar lies at (30, 10)
+    // on the shelf's 640 x 154 picture.
+    cairo_save(cr);
+    cairo_rectangle(cr, 184, 0, 212, canvas.height());
+    cairo_clip(cr);
+    cairo_translate(cr, -30, -14);
+    drawShelfWood(cr, 640, 154);
+    cairo_restore(cr);
     // three buttons under the columns, the same numbers as the signs above
     for (int button = 0; button < 3; ++button) {
         const Box box{button == 0 ? 0.0 : button == 1 ? 226.0 : 451.0, 0, 129, 129};

@@ -183,27 +183,32 @@ void drawStone(Canvas& canvas, const ArtCall&) {
     cairo_stroke(cr);
 }
 
+// "bell 1": the bell hanging still and silent, as it waits on the wall;
+// "bell 2": swung, ringing. The stone run shows them in turn.
 void drawBell(Canvas& canvas, const ArtCall& call) {
     cairo_t* cr = canvas.cr();
     const double w = outlineFor(100);
-    const double swing = call.number(0) == 1 ? -0.3 : 0.3;
+    const bool ringing = call.number(0) != 1;
     roundedRect(cr, {30, 2, 40, 12}, 4);
     fillShape(cr, palette::kWoodDark, w);
     cairo_save(cr);
     cairo_translate(cr, 50, 12);
-    cairo_rotate(cr, swing);
+    // small enough that swung it stays inside its picture
+    cairo_rotate(cr, ringing ? 0.3 : 0);
+    cairo_scale(cr, 0.8, 0.8);
     cairo_move_to(cr, -8, 4);
     cairo_curve_to(cr, -26, 10, -22, 60, -38, 76);
     cairo_line_to(cr, 38, 76);
     cairo_curve_to(cr, 22, 60, 26, 10, 8, 4);
     cairo_close_path(cr);
-    fillShape(cr, palette::kGold, w);
-    cairo_arc(cr, 0, 82, 9, 0, 2 * M_PI);
-    fillShape(cr, palette::kGoldDark, w);
+    fillShape(cr, palette::kGold, w / 0.8);
+    cairo_arc(cr, ringing ? 6 : 0, 82, 9, 0, 2 * M_PI);
+    fillShape(cr, palette::kGoldDark, w / 0.8);
     cairo_restore(cr);
-    // the ringing
-    const double side = swing < 0 ? 1 : -1;
-    burstLines(cr, 50 + side * 10, 60, 40, 52, 3, side > 0 ? -30 : 150, side > 0 ? 30 : 210, 4, palette::kDanger);
+    if (!ringing) return;
+    // the ringing, on both sides of the swung bell
+    burstLines(cr, 50, 62, 36, 47, 3, -30, 30, 4, palette::kDanger);
+    burstLines(cr, 50, 62, 36, 47, 3, 150, 210, 4, palette::kDanger);
 }
 
 void drawHole(Canvas& canvas, const ArtCall& call) {

@@ -26,23 +26,25 @@ void heart(cairo_t* cr, double cx, double cy, double size) {
 void drawMoneyBar(Canvas& canvas, const ArtCall&) {
     cairo_t* cr = canvas.cr();
     const double w = outlineFor(50);
-    // the frame; the filling runs in the groove at y 10 to 16
-    roundedRect(cr, {1, 1, 541, 48}, 12);
+    // The frame ends 31 pixels down: the heart counter stands under the
+    // picture's lower part and stays in full view. The filling runs in the
+    // groove at y 10 to 16.
+    roundedRect(cr, {1, 1, 541, 30}, 10);
     fillShape(cr, palette::kWoodDark, w);
     roundedRect(cr, {2, 8, 539, 10}, 4);
     setColour(cr, palette::kNight);
     cairo_fill(cr);
     // ticks along the bar and the coin waiting at its end
-    for (int tick = 1; tick < 10; ++tick)
-        line(cr, 3 + tick * 52, 24, 3 + tick * 52, 32, 3, lighter(palette::kWood, 0.3));
-    coin(cr, 520, 34, 12);
-    cairo_move_to(cr, 472, 34);
-    cairo_line_to(cr, 500, 34);
-    cairo_move_to(cr, 492, 28);
-    cairo_line_to(cr, 500, 34);
-    cairo_line_to(cr, 492, 40);
+    for (int tick = 1; tick < 9; ++tick)
+        line(cr, 3 + tick * 52, 21, 3 + tick * 52, 27, 3, lighter(palette::kWood, 0.3));
+    coin(cr, 527, 24, 6.5);
+    cairo_move_to(cr, 486, 24);
+    cairo_line_to(cr, 512, 24);
+    cairo_move_to(cr, 507, 20.5);
+    cairo_line_to(cr, 513, 24);
+    cairo_line_to(cr, 507, 27.5);
     setColour(cr, palette::kGold);
-    cairo_set_line_width(cr, 3);
+    cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
 }
 
@@ -129,18 +131,32 @@ void drawPianoTile(Canvas& canvas, const ArtCall& call) {
     roundedRect(cr, {16, 14, 124, 40}, 10);
     setColour(cr, palette::kWhite, 0.18);
     cairo_fill(cr);
-    // a note: each tile plays one
-    ellipsePath(cr, 68, 170, 18, 13);
-    setColour(cr, start ? palette::kWhite : hex(0x8a80b0));
-    cairo_fill(cr);
-    line(cr, 84, 168, 84, 108, 6, start ? palette::kWhite : hex(0x8a80b0));
-    if (!start) return;
+    if (!start) {
+        // a note: each tile plays one
+        ellipsePath(cr, 68, 170, 18, 13);
+        setColour(cr, hex(0x8a80b0));
+        cairo_fill(cr);
+        line(cr, 84, 168, 84, 108, 6, hex(0x8a80b0));
+        return;
+    }
+    // the start tile says what the game is: tap it, then the tiles as they fall
     TextStyle label;
     label.size = 34;
     label.colour = palette::kWhite;
     label.outline = palette::kInk;
     label.wrap = false;
-    drawText(cr, call.lang, words("piano.start", call.lang), {8, 212, 140, 60}, label);
+    drawText(cr, call.lang, words("piano.start", call.lang), {8, 60, 140, 50}, label);
+    ellipsePath(cr, 70, 136, 11, 8);
+    setColour(cr, palette::kWhite);
+    cairo_fill(cr);
+    line(cr, 80, 135, 80, 100, 4, palette::kWhite);
+    TextStyle howTo;
+    howTo.size = 22;
+    howTo.smallest = 14;
+    howTo.colour = palette::kWhite;
+    howTo.outline = palette::kInk;
+    howTo.lineSpacing = 0.9;
+    drawText(cr, call.lang, words("piano.howto", call.lang), {10, 150, 136, 138}, howTo);
 }
 
 void drawPipe(Canvas& canvas, const ArtCall& call) {

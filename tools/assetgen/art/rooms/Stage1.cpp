@@ -59,13 +59,13 @@ void drawWardrobe(Canvas& canvas, const ArtCall& call) {
             cairo_arc(cr, inside.x + inside.width / 2 + knob, inside.y + inside.height * 0.5, 9, 0, 2 * M_PI);
             fillShape(cr, palette::kGold, w * 0.8);
         }
-        // a tail peeps out under the doors: something lives in there
-        cairo_move_to(cr, 150, inside.y + inside.height);
-        cairo_curve_to(cr, 156, inside.y + inside.height + 16, 176, inside.y + inside.height + 6, 184,
-                       inside.y + inside.height + 18);
-        setColour(cr, kPink);
-        cairo_set_line_width(cr, 3.5);
-        cairo_stroke(cr);
+        // A mouse looks out of a hole gnawed at the foot of the left door:
+        // something lives in there.
+        const double doorFoot = inside.y + inside.height;
+        cairo_arc(cr, 150, doorFoot, 33, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        fillFlat(cr, hex(0x2e1c16), w * 0.8);
+        drawMouseFace(cr, {150, doorFoot - 18}, 52);
         return;
     }
     roundedRect(cr, inside, 4);

@@ -65,7 +65,8 @@ void drawHive(Canvas& canvas, const ArtCall&) {
     }
     ellipsePath(cr, 75, 104, 12, 9);
     fillFlat(cr, palette::kNight, w * 0.6);
-    ::drawBee(cr, false, false, Facing::Right, {124, 126, 24});
+    // the one bee out of the hive, big enough to be seen as a bee
+    ::drawBee(cr, true, false, Facing::Right, {122, 134, 40});
 }
 
 void drawBee(Canvas& canvas, const ArtCall& call) {

@@ -11,8 +11,8 @@ namespace rooms {
 
 namespace {
 
-// The retry button on the card, from its bottom left: 307, 150, 129 x 110.
-constexpr double kLeft = 307, kBottom = 150, kWidth = 129, kHeight = 110;
+// The retry button on the card, from its bottom left: 307, 150, 122 x 110.
+constexpr double kLeft = 307, kBottom = 150, kWidth = 122, kHeight = 110;
 
 }  // namespace
 

@@ -220,17 +220,34 @@ TEST(TouchAreaDrawing, CountsThePointsTheWindowDraws) {
         c.arrange(*snake);
         const DrawnPoints points(*snake, placeChild(placeChild({}, scene), *snake), alphas.of(snake->file()));
         const DrawnFrame frame(scene, platform.assets());
+        const int width = int(kDesignSize.width), height = int(kDesignSize.height);
+        std::vector<char> counted(std::size_t(width * height)), shown(counted.size());
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                counted[std::size_t(y * width + x)] = points.inside({float(x), float(x), float(y), float(y)}) == 1;
+                shown[std::size_t(y * width + x)] = frame.at(float(x), float(y)) != kBlack;
+            }
+        // A scaled picture is drawn smooth, so its rim blends into the
+        // black around it by up to a texel (two points when doubled): a
+        // point only one side counts agrees when the other side has one
+        // within two points of it.
+        auto near = [&](const std::vector<char>& set, int x, int y) {
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (x + dx >= 0 && x + dx < width && y + dy >= 0 && y + dy < height &&
+                        set[std::size_t((y + dy) * width + x + dx)])
+                        return true;
+            return false;
+        };
         long agree = 0, either = 0;
-        for (int y = 0; y < int(kDesignSize.height); ++y)
-            for (int x = 0; x < int(kDesignSize.width); ++x) {
-                const bool counted = points.inside({float(x), float(x), float(y), float(y)}) == 1;
-                const bool shown = frame.at(float(x), float(y)) != kBlack;
-                either += counted || shown;
-                agree += counted && shown;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const bool c = counted[std::size_t(y * width + x)], s = shown[std::size_t(y * width + x)];
+                either += c || s;
+                agree += (c && s) || (c && near(shown, x, y)) || (s && near(counted, x, y));
             }
         ASSERT_GT(points.total(), 300);
-        // Only the soft rim of the outline may differ.
-        EXPECT_GT(double(agree) / double(either), 0.9) << agree << " of " << either;
+        EXPECT_GT(double(agree) / double(either), 0.97) << agree << " of " << either;
     }
 }
 

@@ -32,7 +32,9 @@ done
 
 dpkg-deb -x "$deb" "$work/root"
 for file in usr/games/stash usr/share/stash/assets/Intro/Logo.png usr/share/stash/playthrough.play usr/share/applications/org.stashgame.Stash.desktop \
-  usr/share/icons/hicolor/256x256/apps/org.stashgame.Stash.png usr/share/metainfo/org.stashgame.Stash.metainfo.xml \
+  usr/share/icons/hicolor/16x16/apps/org.stashgame.Stash.png usr/share/icons/hicolor/256x256/apps/org.stashgame.Stash.png \
+  usr/share/icons/hicolor/512x512/apps/org.stashgame.Stash.png usr/share/icons/hicolor/scalable/apps/org.stashgame.Stash.svg \
+  usr/share/metainfo/org.stashgame.Stash.metainfo.xml \
   usr/share/man/man6/stash.6.gz usr/share/doc/stash/copyright usr/share/doc/stash/changelog.gz; do
   [ -e "$work/root/$file" ] || fail "the package lacks /$file"
 done
@@ -46,6 +48,9 @@ lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
 
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.stashgame.Stash.metainfo.xml" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "the AppStream metadata does not validate"; }
+
+desktop-file-validate "$work/root/usr/share/applications/org.stashgame.Stash.desktop" >"$work/desktop.log" 2>&1 ||
+  { cat "$work/desktop.log"; fail "the desktop entry does not validate"; }
 
 stash="$work/root/usr/games/stash"
 reported=$("$stash" --version)

@@ -19,12 +19,12 @@ for config in release sanitize; do
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600)
 done
 
-# One browser build, with the placeholder pack and the app icons of the
-# release build. SDL for the browser is built once per machine, in a cache
+# One browser build, with the pack and the page's icons, words and
+# screenshots of the release build. SDL for the browser is built once per machine, in a cache
 # outside the build.
 echo "== browser build"
 emcmake cmake -S . -B build-ci-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTASH_WERROR=ON \
-  -DSTASH_WEB_ASSETS="$PWD/build-ci-release/assets" -DSTASH_WEB_ICONS="$PWD/build-ci-release/web-icons" >/dev/null
+  -DSTASH_WEB_ASSETS="$PWD/build-ci-release/assets" -DSTASH_WEB_PAGE="$PWD/build-ci-release/web-page" >/dev/null
 cmake --build build-ci-web -j "$jobs"
 echo "== browser tests"
 STASH_WEB_DIR=build-ci-web/web STASH_PLAY=build-ci-release/tools/play/stash-play \

@@ -86,6 +86,12 @@ async function serve(request, file) {
 }
 
 self.addEventListener('install', (event) => event.waitUntil(keepBuild()));
+// The page asks a waiting worker which build it keeps, to tell the player
+// of it once, and has it take over when the player starts it at once.
+self.addEventListener('message', (event) => {
+  if (event.data === 'which build' && event.ports[0]) event.ports[0].postMessage(kBuild);
+  if (event.data === 'take over') self.skipWaiting();
+});
 self.addEventListener('activate', (event) => event.waitUntil(dropOtherBuilds()));
 self.addEventListener('fetch', (event) => {
   const file = fileOf(event.request);

@@ -2,7 +2,7 @@
 // stash-pagewords from the game's words tables) into the built page:
 // DIR/index.html gets them in its script and the no-JavaScript message in
 // every language, and DIR/manifest-LANG.webmanifest is the app manifest in
-// each language, its name and description in that language.
+// each language, its name, description and screenshots in that language.
 //
 //   node src/web/page-words.mjs WORDS.json INDEX.html MANIFEST.webmanifest DIR
 
@@ -41,10 +41,14 @@ export function buildPage(words, html) {
   return html.replace(kWordsMark, JSON.stringify(words)).replace(kNoScriptMark, noScript);
 }
 
+// The manifest in `language`: its name and description, and its screenshots
+// (screenshots/NAME.png) those of that language (screenshots/LANG/NAME.png).
 export function buildManifest(words, language, manifest) {
   const table = words[language];
+  const screenshots = (manifest.screenshots || [])
+    .map((shot) => ({ ...shot, src: shot.src.replace(/^screenshots\//, `screenshots/${language}/`) }));
   return { ...manifest, lang: language, name: table['page.name'], short_name: table['page.name'],
-    description: table['page.description'] };
+    description: table['page.description'], screenshots };
 }
 
 if (process.argv[1] && path.resolve(process.argv[1]) === path.resolve(new URL(import.meta.url).pathname)) {

@@ -48,7 +48,7 @@ test('a word missing in one language stops the build and names it', () => {
   assert.throws(() => buildPage(words, '<html></html>'), /no place for its words/);
 });
 
-test('each language\'s manifest names the game and says what it is in that language', () => {
+test('each language\'s manifest names the game, says what it is and shows it in that language', () => {
   const manifest = JSON.parse(fs.readFileSync(path.join(kSource, 'manifest.webmanifest'), 'utf8'));
   for (const language of ['en', 'ko', 'ja']) {
     const built = buildManifest(words, language, manifest);
@@ -57,6 +57,8 @@ test('each language\'s manifest names the game and says what it is in that langu
     assert.equal(built.description, words[language]['page.description']);
     assert.deepEqual(built.icons, manifest.icons);
     assert.deepEqual(built.categories, ['games', 'puzzle']);
+    assert.deepEqual(built.screenshots.map((shot) => shot.src),
+      manifest.screenshots.map((shot) => shot.src.replace('screenshots/', `screenshots/${language}/`)));
   }
   assert.equal(buildManifest(words, 'ko', manifest).name, '스태시');
 });

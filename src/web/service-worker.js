@@ -11,8 +11,9 @@
 // build, and the whole build is tried again at a later launch rather than
 // kept mixed. The page and everything it asks for are then served from that
 // cache. A new build's worker waits until no page of the old one is open,
-// so a game never runs on two builds; once it takes over, the old build's
-// cache goes.
+// so a game never runs on two builds (or until the player starts it from
+// the page's notice, and the page reloads on it); once it takes over, the
+// old build's cache goes.
 'use strict';
 
 const kCachePrefix = 'stash-';

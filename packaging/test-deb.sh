@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Packs the game as a .deb, checks it as Debian would (lintian), unpacks it
-# into a temporary folder (no install on the machine) and runs the unpacked
+# Packs the game as Debian packages (stash, the program, and stash-data, its
+# pack), checks them as Debian would (lintian), unpacks both into a
+# temporary folder (no install on the machine) and runs the unpacked
 # program: its version, then two short launches on SDL's screenless driver
 # that show it plays from its own pack.
 #   test-deb.sh BUILD_DIR VERSION
@@ -19,21 +20,30 @@ if ! (cd "$build" && cpack -G DEB -B "$work/pack") >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log"
   fail "cpack could not build the package"
 fi
-debs=("$work"/pack/*.deb)
-[ -f "${debs[0]}" ] || fail "cpack made no .deb"
-deb=${debs[0]}
-echo "package: $(basename "$deb")"
+deb=$(echo "$work"/pack/stash_*.deb)
+data=$(echo "$work"/pack/stash-data_*.deb)
+[ -f "$deb" ] || fail "cpack made no stash package"
+[ -f "$data" ] || fail "cpack made no stash-data package"
+echo "packages: $(basename "$deb") $(basename "$data")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for library in libsdl2-2.0 libsdl2-image libsdl2-mixer libsqlite3; do
+for library in libsdl2-2.0 libsdl2-image libsdl2-mixer libsqlite3 "stash-data (= $version)"; do
   [[ $depends == *"$library"* ]] || fail "the package does not declare $library"
 done
+# The pack is the same for every machine, and the program is not in it.
+[ "$(dpkg-deb -f "$data" Architecture)" = all ] || fail "stash-data is not Architecture: all"
+dpkg-deb -c "$data" | grep -q ' \./usr/games/' && fail "stash-data carries the program"
+dpkg-deb -c "$deb" | grep -q ' \./usr/share/stash/' && fail "stash carries the pack"
 
 dpkg-deb -x "$deb" "$work/root"
+dpkg-deb -x "$data" "$work/root"
 for file in usr/games/stash usr/share/stash/assets/Intro/Logo.png usr/share/stash/playthrough.play usr/share/applications/org.stashgame.Stash.desktop \
-  usr/share/icons/hicolor/256x256/apps/org.stashgame.Stash.png usr/share/metainfo/org.stashgame.Stash.metainfo.xml \
-  usr/share/man/man6/stash.6.gz usr/share/doc/stash/copyright usr/share/doc/stash/changelog.gz; do
+  usr/share/icons/hicolor/16x16/apps/org.stashgame.Stash.png usr/share/icons/hicolor/256x256/apps/org.stashgame.Stash.png \
+  usr/share/icons/hicolor/512x512/apps/org.stashgame.Stash.png usr/share/icons/hicolor/scalable/apps/org.stashgame.Stash.svg \
+  usr/share/metainfo/org.stashgame.Stash.metainfo.xml \
+  usr/share/man/man6/stash.6.gz usr/share/doc/stash/copyright usr/share/doc/stash/changelog.gz \
+  usr/share/doc/stash-data/copyright usr/share/doc/stash-data/changelog.gz; do
   [ -e "$work/root/$file" ] || fail "the package lacks /$file"
 done
 # The program's debugging symbols are in the package beside it, not in it.
@@ -41,11 +51,14 @@ file "$work/root/usr/games/stash" | grep -q ', stripped' || fail "the program in
 [ -f "$work"/pack/stash-dbgsym_*.ddeb ] || fail "cpack made no stash-dbgsym package"
 
 # Debian's own checks: any error or warning fails (the notes stay notes).
-lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+lintian --fail-on error,warning "$deb" "$data" >"$work/lintian.log" 2>&1 ||
   { cat "$work/lintian.log"; fail "lintian finds fault with the package"; }
 
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.stashgame.Stash.metainfo.xml" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "the AppStream metadata does not validate"; }
+
+desktop-file-validate "$work/root/usr/share/applications/org.stashgame.Stash.desktop" >"$work/desktop.log" 2>&1 ||
+  { cat "$work/desktop.log"; fail "the desktop entry does not validate"; }
 
 stash="$work/root/usr/games/stash"
 reported=$("$stash" --version)

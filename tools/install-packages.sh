@@ -31,8 +31,9 @@ tests=(
   googletest libgtest-dev libbenchmark-dev
   # The window tests' virtual display.
   xvfb xauth
-  # The Debian package: packing it, its library dependencies, its checks.
-  dpkg-dev file appstream lintian
+  # The Debian package: packing it, its library dependencies, its checks
+  # (the desktop entry's too).
+  dpkg-dev file appstream lintian desktop-file-utils
   # The fuzz targets, and the house style's check.
   clang libclang-rt-dev clang-format
   # The browser game: the WebAssembly compiler, its JavaScript optimizer's

@@ -4,8 +4,8 @@
 #
 #   bash tools/start-web.sh [--assets DIR] [--port N] [--host ADDRESS]
 #
-# --assets DIR packs a real asset folder with the page instead of the
-# generated placeholder pack. --host ADDRESS serves on another address of
+# --assets DIR packs another asset folder with the page instead of the pack
+# the desktop build draws and synthesizes. --host ADDRESS serves on another address of
 # this machine (0.0.0.0 for all), which opens the game to every device of
 # that network, a phone for one. The page is build-web/web; any static web
 # server can serve that folder as it is.
@@ -27,9 +27,9 @@ while [ $# -gt 0 ]; do
 done
 
 bash tools/install-packages.sh all
-# The app icons, and the placeholder pack unless another is given, are
-# painted by the desktop build's generator.
-targets=(stash_web_icons)
+# The page's icons, words and screenshots, and the pack unless another is
+# given, come from the desktop build's generator.
+targets=(stash_web_page stash_screenshots)
 if [ -z "$assets" ]; then
   targets+=(stash_assets)
   assets="$PWD/build/assets"
@@ -39,6 +39,6 @@ cmake --build build --target "${targets[@]}"
 [ -d "$assets" ] || { echo "no asset folder at $assets" >&2; exit 1; }
 
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTASH_WEB_ASSETS="$assets" \
-  -DSTASH_WEB_ICONS="$PWD/build/web-icons" >/dev/null
+  -DSTASH_WEB_PAGE="$PWD/build/web-page" >/dev/null
 cmake --build build-web -j "$(nproc)"
 exec node src/web/serve.mjs build-web/web "$port" "$host"

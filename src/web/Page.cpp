@@ -21,8 +21,8 @@ void firstFrameShown() {
     callPage("firstFrameShown", "");
 }
 
-void notice(const std::string& text) {
-    callPage("notice", text.c_str());
+void notice(const std::string& key) {
+    callPage("notice", key.c_str());
 }
 
 void gameEnded() {

@@ -7,8 +7,10 @@ namespace page {
 
 // The first frame is on the canvas: the loading text goes.
 void firstFrameShown();
-// A line for the player that stays on the page, one per call.
-void notice(const std::string& text);
+// A line for the player that stays on the page, one per call: the key of
+// one of the page's words (page.storage-full), which the page says in the
+// player's language.
+void notice(const std::string& key);
 // The game has ended (the quit popup's quit button): the page says how to play again.
 void gameEnded();
 // The game cannot start; the reason in a sentence.

@@ -17,11 +17,9 @@ constexpr const char* kTitle = "Stash";
 // The pictures are unpacked here before the start: the first screens' whole,
 // of the others their headers, each written over as it arrives.
 constexpr const char* kAssetRoot = "/assets";
-constexpr const char* kNothingKept =
-    "This browser does not let the page keep data: your progress lasts only until the page is closed.";
-constexpr const char* kStorageFull =
-    "The browser's storage for this page is full: the game goes on from the progress kept so far, but what "
-    "changes now lasts only until the page is closed.";
+// The page's words for the storage's notices (the page says them in the player's language).
+constexpr const char* kNothingKept = "page.nothing-kept";
+constexpr const char* kStorageFull = "page.storage-full";
 
 }  // namespace
 

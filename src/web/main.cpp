@@ -67,6 +67,16 @@ EMSCRIPTEN_KEEPALIVE int stash_web_language() {
     return 0;
 }
 
+// Where the player is, for the page's notice of a new build: 0 in a stage
+// (its entry card included), 1 on the title or the stage grid, 2 elsewhere.
+EMSCRIPTEN_KEEPALIVE int stash_web_place() {
+    const Scene* scene = g_game ? g_game->director().runningScene() : nullptr;
+    if (!scene) return 2;
+    const std::string name = scene->className();
+    if (name == "IntroScene" || name == "SelectScene") return 1;
+    return name.rfind("Stage", 0) == 0 ? 0 : 2;
+}
+
 // Figures for the benchmark: the mean and the longest cost of a displayed
 // frame that ran game logic, in milliseconds, since the last reset.
 EMSCRIPTEN_KEEPALIVE double stash_web_frame_cost_mean() {

@@ -11,8 +11,9 @@
 // build, and the whole build is tried again at a later launch rather than
 // kept mixed. The page and everything it asks for are then served from that
 // cache. A new build's worker waits until no page of the old one is open,
-// so a game never runs on two builds; once it takes over, the old build's
-// cache goes.
+// so a game never runs on two builds (or until the player starts it from
+// the page's notice, and the page reloads on it); once it takes over, the
+// old build's cache goes.
 'use strict';
 
 const kCachePrefix = 'stash-';
@@ -86,6 +87,12 @@ async function serve(request, file) {
 }
 
 self.addEventListener('install', (event) => event.waitUntil(keepBuild()));
+// The page asks a waiting worker which build it keeps, to tell the player
+// of it once, and has it take over when the player starts it at once.
+self.addEventListener('message', (event) => {
+  if (event.data === 'which build' && event.ports[0]) event.ports[0].postMessage(kBuild);
+  if (event.data === 'take over') self.skipWaiting();
+});
 self.addEventListener('activate', (event) => event.waitUntil(dropOtherBuilds()));
 self.addEventListener('fetch', (event) => {
   const file = fileOf(event.request);

@@ -26,8 +26,10 @@ if (!template) {
   process.exit(2);
 }
 const sums = {};
-// A file's precompressed forms (compress.mjs) are the same file as sent.
-const kept = (file) => file !== kWorker && !/\.(br|gz)$/.test(file);
+// A file's precompressed forms (compress.mjs) are the same file as sent;
+// the manifests' screenshots are for the browser's install prompt, which
+// fetches them itself, and never shown by the game.
+const kept = (file) => file !== kWorker && !/\.(br|gz)$/.test(file) && !file.startsWith('screenshots/');
 for (const file of filesBelow(dir)) if (kept(file)) sums[file] = sum(fs.readFileSync(path.join(dir, file)));
 const pictures = Object.keys(sums).filter((file) => file.startsWith(kAssets)).map((file) => file.slice(kAssets.length));
 const languages = Object.fromEntries([...pictureLanguages(pictures)].map(([file, codes]) => [kAssets + file, codes]));

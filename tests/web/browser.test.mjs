@@ -197,19 +197,28 @@ describe('the browser game', () => {
         },
       });
       const language = () => evaluate(page, () => Module._stash_web_language());
+      // The page's own words follow the same choice: its language, its
+      // manifest, the turn-your-phone cue.
+      const kTurn = { en: 'Turn your phone upright to play', ko: '휴대폰을 세로로 세워서 플레이하세요', ja: 'スマホをたてにして遊んでね' };
+      const pageSpeaks = async (code) => assert.deepEqual(await evaluate(page, () => [document.documentElement.lang,
+        document.querySelector('link[rel=manifest]').getAttribute('href'), document.getElementById('turn-words').textContent]),
+      [code, `manifest-${code}.webmanifest`, kTurn[code]]);
       await page.goto(session.url);
       await waitInPage(page, () => window.stashFirstFrameAt !== undefined, 60000);
       assert.equal(await language(), kJapanese);
-      for (const [preferred, expected] of [[['ko-KR', 'en'], kKorean], [['zh-CN', 'ko'], kOther]]) {
+      await pageSpeaks('ja');
+      for (const [preferred, expected, code] of [[['ko-KR', 'en'], kKorean, 'ko'], [['zh-CN', 'ko'], kOther, 'en']]) {
         await evaluate(page, (languages) => {
           window.preferredLanguages = languages;
           dispatchEvent(new Event('languagechange'));
         }, preferred);
         await waitInPage(page, (wanted) => Module._stash_web_language() === wanted, 5000, expected);
+        await pageSpeaks(code);
       }
       await page.goto(`${session.url}?lang=ko`);
       await waitInPage(page, () => window.stashFirstFrameAt !== undefined, 60000);
       assert.equal(await language(), kKorean);
+      await pageSpeaks('ko');
     });
 
   test('a still screen is not drawn again; a change is', { timeout: kTestMs }, async () => {
@@ -427,7 +436,13 @@ describe('the browser game', () => {
       assert.ok(['fullscreen', 'standalone'].includes(manifest.display));
       for (const [sizes, purpose] of [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']])
         assert.ok(manifest.icons.some((icon) => icon.sizes === sizes && icon.purpose === purpose), `${sizes} ${purpose}`);
-      // Every icon named, by the manifest or the page, is a picture of the size it says.
+      // What a store shows: the game in a line, its kinds, portrait screenshots.
+      assert.equal(manifest.lang, 'en');
+      assert.match(manifest.description, /puzzle/);
+      assert.deepEqual(manifest.categories, ['games', 'puzzle']);
+      assert.equal(manifest.screenshots.length, 3);
+      assert.ok(manifest.screenshots.every((shot) => shot.form_factor === 'narrow'));
+      // Every icon and screenshot named, by the manifest or the page, is a picture of the size it says.
       const icons = await evaluate(page, async (named) => {
         const linked = [...document.querySelectorAll('link[rel=icon], link[rel=apple-touch-icon]')]
           .map((link) => ({ src: link.getAttribute('href'), sizes: link.getAttribute('sizes') || '180x180' }));
@@ -435,8 +450,8 @@ describe('the browser game', () => {
           const picture = await createImageBitmap(await (await fetch(src)).blob());
           return { src, sizes, found: `${picture.width}x${picture.height}` };
         }));
-      }, manifest.icons.map(({ src, sizes }) => ({ src, sizes })));
-      assert.equal(icons.length, 5);
+      }, [...manifest.icons, ...manifest.screenshots].map(({ src, sizes }) => ({ src, sizes })));
+      assert.equal(icons.length, 8);
       for (const icon of icons) assert.equal(icon.found, icon.sizes, icon.src);
       await page.close();
     });
@@ -468,10 +483,20 @@ describe('the browser game', () => {
       const served = await serveCopy();
       const context = await session.browser.createBrowserContext();
       try {
-        const launch = async () => {
+        const launch = async (query = '') => {
           const page = await context.newPage();
           await page.setViewport({ ...kPhone, hasTouch: true });
-          await page.goto(served.url);
+          // Where the game says the player is (0 a stage, 1 the title or
+          // the grid, 2 elsewhere) is the test's to set: setPlace(n).
+          await page.evaluateOnNewDocument(() => {
+            let place = 0, module;
+            window.setPlace = (n) => { place = n; };
+            Object.defineProperty(window, 'Module', { configurable: true, get: () => module, set(value) {
+              module = value;
+              Object.defineProperty(module, '_stash_web_place', { configurable: true, get: () => () => place, set() {} });
+            } });
+          });
+          await page.goto(served.url + query);
           await waitInPage(page, () => window.stashFirstFrameAt !== undefined, 60000);
           return page;
         };
@@ -485,11 +510,25 @@ describe('the browser game', () => {
         fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>', '<meta name="build" content="next"><title>'));
         stampBuild(served.folder);
 
-        // A launch meanwhile still plays the build it found, and takes the new one in.
-        const second = await launch();
+        // A launch meanwhile still plays the build it found, and takes the new
+        // one in. It tells of it in the player's language, not in a stage.
+        const second = await launch('?lang=ja');
         assert.equal(await isNext(second), false);
         await waitInPage(second, async () => (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed',
           60000);
+        await framesPass(second, 60);
+        assert.deepEqual(await noticesOf(second), []);
+        await evaluate(second, () => window.setPlace(2));
+        await waitInPage(second, () => document.querySelector('.notice') !== null, 5000);
+        assert.deepEqual(await noticesOf(second), ['新しいバージョンの準備ができました：次にゲームを開いたときから始まります。']);
+        // Once: the same build is not told of again.
+        await second.reload();
+        await waitInPage(second, () => window.stashFirstFrameAt !== undefined, 60000);
+        await evaluate(second, () => window.setPlace(1));
+        await waitInPage(second, async () => (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed',
+          60000);
+        await framesPass(second, 60);
+        assert.deepEqual(await noticesOf(second), []);
         await second.close();
 
         const third = await launch();
@@ -497,6 +536,18 @@ describe('the browser game', () => {
         const copies = await offlineCopyKept(third);
         assert.equal(copies.length, 1);
         assert.notEqual(copies[0], oldCopy);
+
+        // On the title or the grid the notice offers to start the new build
+        // at once, which reloads the page on it.
+        fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('content="next"', 'content="after"'));
+        stampBuild(served.folder);
+        await evaluate(third, () => window.setPlace(1));
+        await evaluate(third, async () => (await navigator.serviceWorker.getRegistration()).update());
+        await waitInPage(third, () => document.querySelector('.notice button') !== null, 60000);
+        assert.deepEqual(await noticesOf(third), ['A new version of the game is ready.Start it now']);
+        await Promise.all([third.waitForNavigation(), third.click('.notice button')]);
+        await waitInPage(third, () => window.stashFirstFrameAt !== undefined, 60000);
+        assert.equal(await evaluate(third, () => document.querySelector('meta[name=build]').content), 'after');
       } finally {
         await context.close();
         await served.stop();

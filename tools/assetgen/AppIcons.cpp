@@ -1,15 +1,15 @@
-// Paints the browser game's app icons, the ones a phone puts on its home
-// screen: a gold coin on the night blue of the game's rooms.
-//   stash-appicons OUTPUT_DIR
-// Writes icon-192.png and icon-512.png (rounded tiles), icon-maskable-512.png
+// Writes the game's icon (art/AppIcon.cpp) in every size it is shown at:
+//   stash-appicons DESKTOP_DIR WEB_DIR
+// DESKTOP_DIR gets the tree the desktop's menus look in,
+// hicolor/NxN/apps/org.stashgame.Stash.png at 16 to 512 pixels and
+// hicolor/scalable/apps/org.stashgame.Stash.svg. WEB_DIR gets the browser
+// game's: icon-192.png and icon-512.png (rounded tiles), icon-maskable-512.png
 // (for phones that cut the icon to a shape of their own) and
 // apple-touch-icon.png (180 x 180, square: that browser rounds it itself).
 
-#include "tools/assetgen/Font.h"
 #include "tools/assetgen/Png.h"
+#include "tools/assetgen/art/AppIcon.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -17,99 +17,55 @@
 
 namespace {
 
-constexpr Colour kNight{36, 30, 62, 255};
-constexpr Colour kGold{236, 184, 46, 255};
-constexpr Colour kGoldEdge{170, 118, 20, 255};
-constexpr Colour kShine{255, 236, 160, 255};
-constexpr Colour kInk{255, 246, 220, 255};
-// Each pixel is sampled this many times a side, so the edges come out smooth.
-constexpr int kSamples = 4;
+constexpr const char* kAppId = "org.stashgame.Stash";
+constexpr int kDesktopSides[] = {16, 24, 32, 48, 64, 128, 256, 512};
+// The scalable icon's own size, which a menu scales as it likes.
+constexpr double kScalableSide = 256;
 
-// A tile has its corners rounded and left clear; a square is blue to every
-// edge; a maskable one too, and carries nothing outside the middle circle.
-enum class Shape { Tile, Square, Maskable };
-
-struct Icon {
+struct WebIcon {
     const char* file;
     int side;
-    Shape shape;
+    IconFrame frame;
 };
 
-constexpr Icon kIcons[] = {
-    {"icon-192.png", 192, Shape::Tile},
-    {"icon-512.png", 512, Shape::Tile},
-    {"icon-maskable-512.png", 512, Shape::Maskable},
-    {"apple-touch-icon.png", 180, Shape::Square},
+constexpr WebIcon kWebIcons[] = {
+    {"icon-192.png", 192, IconFrame::Tile},
+    {"icon-512.png", 512, IconFrame::Tile},
+    {"icon-maskable-512.png", 512, IconFrame::Maskable},
+    {"apple-touch-icon.png", 180, IconFrame::Square},
 };
 
-// What colour a point of the icon has, in units of its side (0 to 1 across,
-// 0 at the bottom); a clear point has alpha 0. The coin sits higher on an
-// icon with the name under it.
-Colour colourAt(double x, double y, Shape shape) {
-    const double dx = x - 0.5, dy = y - (shape == Shape::Maskable ? 0.5 : 0.56);
-    if (shape == Shape::Tile) {
-        // A square with corners rounded by a fifth of the side.
-        const double corner = 0.2;
-        const double qx = std::max(std::abs(dx) - (0.5 - corner), 0.0);
-        const double qy = std::max(std::abs(dy) - (0.5 - corner), 0.0);
-        if (std::hypot(qx, qy) > corner) return {};
-    }
-    // The coin, inside the middle circle of four fifths of the side that a
-    // maskable icon keeps whatever shape the phone cuts.
-    const double coin = 0.28, rim = 0.035;
-    const double fromCoin = std::hypot(dx, dy);
-    if (fromCoin <= coin) {
-        if (fromCoin > coin - rim) return kGoldEdge;
-        // A sliver of light on its upper left.
-        const double fromShine = std::hypot(dx + 0.1, dy - 0.1);
-        return fromShine < 0.07 ? kShine : kGold;
-    }
-    return kNight;
+bool makeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return !error;
 }
 
-// The average of the samples, colours weighted by how opaque they are.
-Colour pixelAt(int px, int py, int side, Shape shape) {
-    double r = 0, g = 0, b = 0, a = 0;
-    for (int sy = 0; sy < kSamples; ++sy) {
-        for (int sx = 0; sx < kSamples; ++sx) {
-            const Colour c = colourAt((px + (sx + 0.5) / kSamples) / side, (py + (sy + 0.5) / kSamples) / side, shape);
-            r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, a += c.a;
-        }
-    }
-    if (a == 0) return {};
-    const auto channel = [](double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 255.0))); };
-    return {channel(r / a), channel(g / a), channel(b / a), channel(a / (kSamples * kSamples))};
-}
-
-Image paintIcon(const Icon& icon) {
-    Image image(icon.side, icon.side, Colour{});
-    for (int y = 0; y < icon.side; ++y)
-        for (int x = 0; x < icon.side; ++x)
-            image.set(x, y, pixelAt(x, y, icon.side, icon.shape));
-    if (icon.shape == Shape::Maskable) return image;
-    // The game's name under the coin.
-    const std::vector<std::string> name{"STASH"};
-    const int scale = std::max(1, icon.side / 5 / kCellWidth / 2);
-    const int width = textWidth(name, scale);
-    drawText(image, name, (icon.side - width) / 2, icon.side * 3 / 25, scale, false, kInk);
-    return image;
+bool written(const std::filesystem::path& path, bool ok) {
+    if (!ok) std::fprintf(stderr, "stash-appicons: cannot write %s\n", path.string().c_str());
+    return ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: stash-appicons OUTPUT_DIR\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: stash-appicons DESKTOP_DIR WEB_DIR\n");
         return 1;
     }
-    const std::filesystem::path output(argv[1]);
-    std::error_code error;
-    std::filesystem::create_directories(output, error);
-    for (const Icon& icon : kIcons) {
-        if (error || !writePng(output / icon.file, paintIcon(icon))) {
-            std::fprintf(stderr, "stash-appicons: cannot write %s\n", (output / icon.file).string().c_str());
+    const std::filesystem::path hicolor = std::filesystem::path(argv[1]) / "hicolor", web(argv[2]);
+    const std::string file = std::string(kAppId) + ".png";
+    for (int side : kDesktopSides) {
+        const auto folder = hicolor / (std::to_string(side) + "x" + std::to_string(side)) / "apps";
+        if (!written(folder / file, makeFolder(folder) && writePng(folder / file, paintAppIcon(side, IconFrame::Tile))))
             return 1;
-        }
     }
+    const auto scalable = hicolor / "scalable" / "apps";
+    const auto svg = scalable / (std::string(kAppId) + ".svg");
+    if (!written(svg, makeFolder(scalable) && writeAppIconSvg(svg, kScalableSide))) return 1;
+    for (const WebIcon& icon : kWebIcons)
+        if (!written(web / icon.file,
+                     makeFolder(web) && writePng(web / icon.file, paintAppIcon(icon.side, icon.frame))))
+            return 1;
     return 0;
 }

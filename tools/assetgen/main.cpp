@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     auto list = readList(argv[1]);
     if (!list) return 1;
 
-    // A list of pictures alone (the app icon's) needs no recipes.
+    // A list of pictures alone needs no recipes.
     bool namesSounds = std::any_of(list->entries.begin(), list->entries.end(),
                                    [](const AssetEntry& entry) { return entry.kind != AssetEntry::Kind::Picture; });
     std::string recipesPath = (std::filesystem::path(argv[1]).parent_path() / "sounds.txt").string();

@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 
 // Xlib's macros (None among them) would clash with the test library's names.
 #include <SDL2/SDL_syswm.h>
@@ -109,6 +110,14 @@ TEST_F(WindowSmokeTest, TheWindowCarriesTheClassOfItsLauncherAndTheIcon) {
     const auto* sides = reinterpret_cast<const unsigned long*>(data);
     EXPECT_EQ(sides[0], 256u);
     EXPECT_EQ(sides[1], 256u);
+    XFree(data);
+    // The drawn icon, not a card of a few colours.
+    ASSERT_EQ(XGetWindowProperty(x.display, x.window, icon, 2, 256 * 256, False, XA_CARDINAL, &type, &format, &count,
+                                 &after, &data),
+              Success);
+    ASSERT_EQ(count, 256u * 256u);
+    const auto* pixels = reinterpret_cast<const unsigned long*>(data);
+    EXPECT_GT(std::set<unsigned long>(pixels, pixels + count).size(), 100u);
     XFree(data);
 }
 

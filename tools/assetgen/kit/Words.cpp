@@ -9,6 +9,7 @@ const std::span<const Words> kTables[] = {
     frontEndWords(),
     earlyRoomWords(),
     lateRoomWords(),
+    pageWords(),
 };
 
 }  // namespace

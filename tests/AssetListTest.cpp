@@ -9,8 +9,9 @@
 #include "tests/support/GameHarness.h"
 #include "tests/support/TapPoints.h"
 #include "tools/assetgen/AssetList.h"
-#include "tools/assetgen/Painter.h"
 #include "tools/assetgen/Png.h"
+#include "tools/assetgen/kit/ArtCall.h"
+#include "tools/assetgen/kit/Style.h"
 
 #include <array>
 #include <cstdio>
@@ -186,7 +187,7 @@ void play(GameHarness& game, const ScriptCommand& command) {
 }
 
 // Every picture the stages show on the ways their scripts win and lose
-// them is drawn: none of the rooms' pictures is a name card. The head-up
+// them is listed with a drawing of the catalogue. The head-up
 // display's pictures belong to the front end's.
 TEST(AssetPack, ThePicturesOfEveryStageAreDrawn) {
     const std::set<std::string> notOfTheRooms{"Stage/iteminventory.png", "Stage/menu.png", "Stage/menucover.png"};
@@ -216,7 +217,7 @@ TEST(AssetPack, ThePicturesOfEveryStageAreDrawn) {
         ++rooms;
         const AssetEntry* entry = checkedInList().find(file);
         ASSERT_NE(entry, nullptr) << file;
-        EXPECT_NE(entry->drawing, AssetEntry::Drawing::Plain) << file << " is a name card";
+        EXPECT_TRUE(findArt(entry->art)) << file << " names no drawing of the catalogue";
     }
     EXPECT_GT(rooms, 100);
 }
@@ -317,7 +318,9 @@ Image packPicture(const std::string& file) {
 }
 
 bool isWall(const Image& image, int x, int y) {
-    return image.at(std::clamp(x, 0, image.width() - 1), std::clamp(y, 0, image.height() - 1)) == kWallColour;
+    auto channel = [](double value) { return static_cast<std::uint8_t>(value * 255 + 0.5); };
+    const Colour wall{channel(palette::kTrackWall.r), channel(palette::kTrackWall.g), channel(palette::kTrackWall.b)};
+    return image.at(std::clamp(x, 0, image.width() - 1), std::clamp(y, 0, image.height() - 1)) == wall;
 }
 
 struct Maze {
@@ -395,24 +398,22 @@ TEST(AssetList, ReadsGoodLinesAndExplainsBadOnes) {
     std::istringstream good(
         "# a comment\n"
         "\n"
-        "Stage/money.png 74x74   # the coin\n"
-        "Stage/sadari3.png 436x654 ladder 3\n"
-        "popup/menucover1.png 450x500 boxes 14,278,194,110 1,2,3,4\n"
-        "Intro/mousebackground2.png 640x1136 maze stage10\n"
+        "Stage/money.png 74x74 art money  # the coin\n"
+        "Stage/sadari3.png 436x654 art ladderboard 3 | the ladder of variant 3\n"
+        "Intro/korselectstage.png 500x100 art heading select.heading ko\n"
         "Sound/hit.mp3 effect\n"
-        "Sound/backending.mp3 tune\n"
-        "Stage/minus47.png 200x100 safecode\n");
+        "Sound/backending.mp3 tune\n");
     AssetList list = parseAssetList(good);
     EXPECT_TRUE(list.errors.empty());
-    ASSERT_EQ(list.entries.size(), 7u);
+    ASSERT_EQ(list.entries.size(), 5u);
     EXPECT_EQ(list.entries[0].width, 74);
-    EXPECT_EQ(list.entries[1].ladder, 3);
-    ASSERT_EQ(list.entries[2].boxes.size(), 2u);
-    EXPECT_EQ(list.entries[2].boxes[0].width, 194);
-    EXPECT_EQ(list.entries[3].maze, 10);
-    EXPECT_EQ(list.entries[5].kind, AssetEntry::Kind::Tune);
-    EXPECT_EQ(list.entries[5].line, 8);
-    EXPECT_EQ(list.entries[6].drawing, AssetEntry::Drawing::SafeCode);
+    EXPECT_EQ(list.entries[0].art, "money");
+    EXPECT_TRUE(list.entries[0].artArgs.empty());
+    EXPECT_EQ(list.entries[1].artArgs, std::vector<std::string>{"3"});
+    EXPECT_EQ(list.entries[1].shows, "the ladder of variant 3");
+    EXPECT_EQ(list.entries[2].artArgs, (std::vector<std::string>{"select.heading", "ko"}));
+    EXPECT_EQ(list.entries[4].kind, AssetEntry::Kind::Tune);
+    EXPECT_EQ(list.entries[4].line, 7);
 
     struct Bad {
         const char* line;
@@ -423,12 +424,9 @@ TEST(AssetList, ReadsGoodLinesAndExplainsBadOnes) {
         {"Stage/money.png 74", "is not WIDTHxHEIGHT"},
         {"Stage/money.png 0x74", "is not WIDTHxHEIGHT"},
         {"Stage/money.png 74x99999", "is not WIDTHxHEIGHT"},
+        {"Stage/money.png 74x74", "needs its drawing: art NAME"},
         {"Stage/money.png 74x74 sparkly", "unknown drawing 'sparkly'"},
-        {"Stage/money.png 74x74 dark again", "unexpected 'again'"},
-        {"Stage/sadari9.png 436x654 ladder 9", "ladder needs a variant"},
-        {"Intro/mouse.png 640x1136 maze stage3", "maze needs stage2 or stage10"},
-        {"popup/x.png 450x500 boxes 1,2,3", "is not X,Y,W,H"},
-        {"popup/x.png 450x500 boxes", "at least one"},
+        {"Stage/money.png 74x74 art", "art needs the drawing's name"},
         {"Sound/hit.mp3 74x74", "an effect or a tune"},
         {"Stage/money.gif 74x74", "neither a .png nor an .mp3"},
         {"../outside.png 10x10", "not a relative path inside the pack"},
@@ -436,14 +434,14 @@ TEST(AssetList, ReadsGoodLinesAndExplainsBadOnes) {
         {"Stage//money.png 10x10", "not a relative path inside the pack"},
     };
     for (const Bad& line : bad) {
-        std::istringstream in(std::string("Stage/line.png 640x12\n") + line.line + "\n");
+        std::istringstream in(std::string("Stage/line.png 640x12 art floorline\n") + line.line + "\n");
         AssetList read = parseAssetList(in);
         ASSERT_EQ(read.errors.size(), 1u) << line.line;
         EXPECT_EQ(read.errors[0].rfind("2: ", 0), 0u) << read.errors[0];
         EXPECT_NE(read.errors[0].find(line.problem), std::string::npos) << read.errors[0];
         EXPECT_EQ(read.entries.size(), 1u) << line.line;
     }
-    std::istringstream twice("Stage/money.png 74x74\nStage/money.png 74x74\n");
+    std::istringstream twice("Stage/money.png 74x74 art money\nStage/money.png 74x74 art money\n");
     AssetList repeated = parseAssetList(twice);
     ASSERT_EQ(repeated.errors.size(), 1u);
     EXPECT_NE(repeated.errors[0].find("listed twice"), std::string::npos);

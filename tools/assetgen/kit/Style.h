@@ -35,6 +35,9 @@ inline constexpr Rgb kLeaf = hex(0x4f9e4a);
 inline constexpr Rgb kStone = hex(0x9a9aa6);
 inline constexpr Rgb kMetal = hex(0xb9c3cc);
 inline constexpr Rgb kNight = hex(0x1d1a2e);
+// the mazes' walls and the ladders' columns and rungs: the stages' tables,
+// painted pixel for pixel
+inline constexpr Rgb kTrackWall = hex(0x342c40);
 // what the player wants and what hurts
 inline constexpr Rgb kGold = hex(0xf5c02e);
 inline constexpr Rgb kGoldDark = hex(0xc48a12);

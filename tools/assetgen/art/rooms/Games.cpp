@@ -23,6 +23,19 @@ void heart(cairo_t* cr, double cx, double cy, double size) {
 
 }  // namespace
 
+// A ramp from red through yellow to green, one colour a column: the game
+// shows a strip of it from the top, as wide as the money is full.
+void drawColourBar(Canvas& canvas, const ArtCall&) {
+    cairo_t* cr = canvas.cr();
+    const int width = canvas.width();
+    for (int x = 0; x < width; ++x) {
+        const int step = width > 1 ? x * 510 / (width - 1) : 0;
+        cairo_rectangle(cr, x, 0, 1, canvas.height());
+        cairo_set_source_rgb(cr, std::min(255, 510 - step) / 255.0, std::min(255, step) / 255.0, 40 / 255.0);
+        cairo_fill(cr);
+    }
+}
+
 void drawMoneyBar(Canvas& canvas, const ArtCall&) {
     cairo_t* cr = canvas.cr();
     const double w = outlineFor(50);

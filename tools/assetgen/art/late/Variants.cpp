@@ -9,12 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace late {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 const Rgb kPlaster = hex(0xe8d2b4);
 
 // A rung smashed by the hammer: its two ends snapped and drooping, the
@@ -61,7 +61,7 @@ void drawPictureFrame(Canvas& canvas, const ArtCall& call) {
     const Point2 nail{W / 2, 22};
     if (state != "falling") {
         strokeLine(cr, {nail.x, nail.y}, {nail.x + (state == "knocked" ? 8 : 0), nail.y + 10}, 8, palette::kInk);
-        cairo_arc(cr, nail.x, nail.y, 6, 0, 2 * kPi);
+        cairo_arc(cr, nail.x, nail.y, 6, 0, 2 * std::numbers::pi);
         fillShape(cr, palette::kMetal, 2);
     }
     if (state == "nail") return;
@@ -125,7 +125,7 @@ void drawWallSpot(Canvas& canvas, const ArtCall&) {
 void husbandShapePath(cairo_t* cr, double cx, double top, double height) {
     const double r = height * 0.14;
     cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, top + r, r, 0, 2 * kPi);
+    cairo_arc(cr, cx, top + r, r, 0, 2 * std::numbers::pi);
     roundedRect(cr, {cx - height * 0.2, top + r * 1.8, height * 0.4, height - r * 1.8}, height * 0.08);
 }
 
@@ -141,7 +141,8 @@ void drawWallHole(Canvas& canvas, const ArtCall&) {
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     for (int i = 0; i < 8; ++i) {
-        const double a = i * kPi / 4, x = W * 0.55 + std::cos(a) * W * 0.3, y = H * 0.5 + std::sin(a) * H * 0.42;
+        const double a = i * std::numbers::pi / 4, x = W * 0.55 + std::cos(a) * W * 0.3,
+                     y = H * 0.5 + std::sin(a) * H * 0.42;
         polygonPath(cr, {{x, y}, {x + 10, y + 4}, {x + 3, y + 11}});
         fillShape(cr, kPlaster, 1.5);
     }

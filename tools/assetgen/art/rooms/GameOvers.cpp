@@ -7,6 +7,7 @@
 #include "tools/assetgen/kit/ArtError.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace rooms {
@@ -17,7 +18,7 @@ constexpr double kC = 180;  // the centre of the 360 x 360 picture
 constexpr double kFloorY = 250;
 
 void frame(cairo_t* cr) {
-    cairo_arc(cr, kC, kC, 172, 0, 2 * M_PI);
+    cairo_arc(cr, kC, kC, 172, 0, 2 * std::numbers::pi);
     cairo_clip(cr);
     cairo_rectangle(cr, 0, 0, 360, kFloorY);
     setColour(cr, palette::kWall);
@@ -29,7 +30,7 @@ void frame(cairo_t* cr) {
 
 void ring(cairo_t* cr) {
     cairo_reset_clip(cr);
-    cairo_arc(cr, kC, kC, 172, 0, 2 * M_PI);
+    cairo_arc(cr, kC, kC, 172, 0, 2 * std::numbers::pi);
     setColour(cr, palette::kInk);
     cairo_set_line_width(cr, 8);
     cairo_stroke(cr);
@@ -39,7 +40,7 @@ void ring(cairo_t* cr) {
 FigureJoints lyingDown(cairo_t* cr, double x, Face face, double squash = 1.0) {
     cairo_save(cr);
     cairo_translate(cr, x, kFloorY + 30);
-    cairo_rotate(cr, -M_PI / 2);
+    cairo_rotate(cr, -std::numbers::pi / 2);
     Pose pose = armsUp(face);
     pose.nearLeg = {20, 0};
     pose.farLeg = {20, 0};
@@ -69,12 +70,12 @@ void scene(cairo_t* cr, int number) {
     switch (number) {
     case 3: {  // the apple was the tree's trick: sick and green
         const FigureJoints joints = lyingDown(cr, 170, Face::Pain);
-        cairo_arc(cr, joints.head.x, joints.head.y, joints.headRadius, 0, 2 * M_PI);
+        cairo_arc(cr, joints.head.x, joints.head.y, joints.headRadius, 0, 2 * std::numbers::pi);
         setColour(cr, palette::kLeaf, 0.45);
         cairo_fill(cr);
-        cairo_arc(cr, 270, kFloorY + 50, 22, 0, 2 * M_PI);
+        cairo_arc(cr, 270, kFloorY + 50, 22, 0, 2 * std::numbers::pi);
         fillShape(cr, palette::kDanger, 3);
-        cairo_arc(cr, 290, kFloorY + 42, 10, 0, 2 * M_PI);
+        cairo_arc(cr, 290, kFloorY + 42, 10, 0, 2 * std::numbers::pi);
         setColour(cr, palette::kWall);
         cairo_fill(cr);
         burstLines(cr, joints.head.x, joints.head.y, joints.headRadius * 1.3, joints.headRadius * 1.9, 5, 200, 340, 4,
@@ -130,10 +131,10 @@ void scene(cairo_t* cr, int number) {
         pose.nearArm = {100, 20};
         const FigureJoints joints = drawFigure(cr, Who::Husband, pose, {110, kFloorY + 60, 230});
         // two fang marks on the swollen hand
-        cairo_arc(cr, joints.nearHand.at.x, joints.nearHand.at.y, 14, 0, 2 * M_PI);
+        cairo_arc(cr, joints.nearHand.at.x, joints.nearHand.at.y, 14, 0, 2 * std::numbers::pi);
         fillShape(cr, hex(0xf06a6a), 2.5);
         for (double mark : {-5.0, 5.0}) {
-            cairo_arc(cr, joints.nearHand.at.x + mark, joints.nearHand.at.y, 2.5, 0, 2 * M_PI);
+            cairo_arc(cr, joints.nearHand.at.x + mark, joints.nearHand.at.y, 2.5, 0, 2 * std::numbers::pi);
             setColour(cr, palette::kInk);
             cairo_fill(cr);
         }
@@ -146,7 +147,7 @@ void scene(cairo_t* cr, int number) {
         pose.farArm = {80, 0};
         pose.squash = 0.3;
         drawFigure(cr, Who::Husband, pose, {110, kFloorY + 50, 230});
-        cairo_arc(cr, 290, kFloorY - 40, 90, 0, 2 * M_PI);
+        cairo_arc(cr, 290, kFloorY - 40, 90, 0, 2 * std::numbers::pi);
         fillShape(cr, palette::kStone, 5);
         burstLines(cr, 190, kFloorY - 40, 0, 50, 3, 170, 190, 4);
         return;
@@ -170,7 +171,7 @@ void scene(cairo_t* cr, int number) {
         pose.face = Face::Crying;
         pose.nearArm = {150, 30};
         const FigureJoints joints = drawFigure(cr, Who::Husband, pose, {120, kFloorY + 60, 230});
-        cairo_arc(cr, joints.nearHand.at.x, joints.nearHand.at.y, 18, 0, 2 * M_PI);
+        cairo_arc(cr, joints.nearHand.at.x, joints.nearHand.at.y, 18, 0, 2 * std::numbers::pi);
         fillShape(cr, hex(0xf06a6a), 3);
         // tacks stuck in it
         for (double angle = 0; angle < 6; angle += 1.55) {
@@ -194,7 +195,7 @@ void scene(cairo_t* cr, int number) {
     case 14: {  // the time ran out: blackened by the bang
         Pose pose = armsUp(Face::Surprised);
         const FigureJoints joints = drawFigure(cr, Who::Husband, pose, {180, kFloorY + 60, 240});
-        cairo_arc(cr, joints.head.x, joints.head.y, joints.headRadius * 1.05, 0, 2 * M_PI);
+        cairo_arc(cr, joints.head.x, joints.head.y, joints.headRadius * 1.05, 0, 2 * std::numbers::pi);
         setColour(cr, palette::kNight, 0.55);
         cairo_fill(cr);
         for (double side : {-1.0, 1.0})

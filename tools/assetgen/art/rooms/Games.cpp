@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace rooms {
 
@@ -167,7 +168,7 @@ void drawPipe(Canvas& canvas, const ArtCall& call) {
     roundedRect(cr, {2, mouthY + 2, 112, 40}, 8);
     fillShape(cr, lighter(metal, 0.1), w);
     for (double bolt : {18.0, 58.0, 98.0}) {
-        cairo_arc(cr, bolt, mouthY + 22, 4, 0, 2 * M_PI);
+        cairo_arc(cr, bolt, mouthY + 22, 4, 0, 2 * std::numbers::pi);
         fillFlat(cr, palette::kMetal, 1.5);
     }
     for (double band = upper ? 300 : 150; upper ? band > 0 : band < 450; band += upper ? -150 : 150)

@@ -7,6 +7,7 @@
 #include "tools/assetgen/kit/Text.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace rooms {
 
@@ -37,7 +38,7 @@ void cloak(cairo_t* cr, double w, double lean) {
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
-    cairo_arc(cr, 0, -236, 8, 0, 2 * M_PI);
+    cairo_arc(cr, 0, -236, 8, 0, 2 * std::numbers::pi);
     fillShape(cr, palette::kGold, w * 0.6);
     cairo_restore(cr);
 }
@@ -77,7 +78,7 @@ void drawBee(Canvas& canvas, const ArtCall& call) {
     }
     // coming down at him: nose first, the sting up behind
     cairo_translate(cr, 25, 20);
-    cairo_rotate(cr, M_PI / 2);
+    cairo_rotate(cr, std::numbers::pi / 2);
     ::drawBee(cr, false, true, Facing::Right, {0, 0, 40});
 }
 
@@ -120,7 +121,7 @@ void drawCloakedFigure(Canvas& canvas, const ArtCall& call) {
     fillShape(cr, palette::kNight, w);
     for (double side : {-1.0, 1.0})
         line(cr, 100 + side * 26, 196, 100 + side * 74, 120, 12, palette::kNight);
-    cairo_arc(cr, 100, 140, 44, 0, 2 * M_PI);
+    cairo_arc(cr, 100, 140, 44, 0, 2 * std::numbers::pi);
     fillShape(cr, kWitchSkin, w);
     cairo_move_to(cr, 40, 118);
     cairo_line_to(cr, 100, 20);
@@ -129,11 +130,11 @@ void drawCloakedFigure(Canvas& canvas, const ArtCall& call) {
     fillShape(cr, palette::kNight, w);
     for (double side : {-1.0, 1.0}) {
         line(cr, 100 + side * 6, 132, 100 + side * 28, 122, 5);
-        cairo_arc(cr, 100 + side * 17, 142, 5, 0, 2 * M_PI);
+        cairo_arc(cr, 100 + side * 17, 142, 5, 0, 2 * std::numbers::pi);
         setColour(cr, palette::kDanger);
         cairo_fill(cr);
     }
-    cairo_arc(cr, 100, 176, 14, 1.1 * M_PI, 1.9 * M_PI);
+    cairo_arc(cr, 100, 176, 14, 1.1 * std::numbers::pi, 1.9 * std::numbers::pi);
     setColour(cr, palette::kInk);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <span>
 #include <string>
 
@@ -100,7 +101,7 @@ void drawLadder(Canvas& canvas, const ArtCall& call) {
                    y + kLine / 2 - 1);
         // brass rivets where the rung meets its columns
         for (int end : {rung.leftColumn, rung.leftColumn + 1}) {
-            cairo_arc(cr, columnX(end), canvas.height() - y, 6, 0, 2 * M_PI);
+            cairo_arc(cr, columnX(end), canvas.height() - y, 6, 0, 2 * std::numbers::pi);
             fillFlat(cr, palette::kGold, 1.5);
         }
     }

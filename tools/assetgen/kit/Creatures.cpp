@@ -12,16 +12,16 @@
 
 namespace {
 
-constexpr Rgb kCatFur = hex(0xf0a04b);
-constexpr Rgb kCatStripe = hex(0xc46e28);
-constexpr Rgb kCatEye = hex(0x8fd14f);
-constexpr Rgb kPink = hex(0xf29bb0);
-constexpr Rgb kMouseFur = hex(0xa9a4b4);
-constexpr Rgb kSnake = hex(0x6cbf4f);
-constexpr Rgb kSnakeDark = hex(0x3f8a36);
-constexpr Rgb kSnakeBelly = hex(0xf1e08a);
-constexpr Rgb kBeeYellow = hex(0xffcc33);
-constexpr Rgb kSpider = hex(0x3a3046);
+using palette::kBeeYellow;
+using palette::kCatEye;
+using palette::kCatFur;
+using palette::kCatStripe;
+using palette::kMouseFur;
+using palette::kPink;
+using palette::kSnake;
+using palette::kSnakeBelly;
+using palette::kSnakeDark;
+using palette::kSpider;
 
 // The creature's frame: origin at its placement point, one unit its
 // height, facing +x. Undone by cairo_restore.

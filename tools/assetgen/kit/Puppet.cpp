@@ -15,13 +15,13 @@ namespace puppet {
 
 namespace {
 
-constexpr Rgb kRunnerVest = hex(0x3fae5a);
-constexpr Rgb kRunnerSkin = hex(0xe2aa80);
-constexpr Rgb kSpiritRobe = hex(0xdcecf7);
-constexpr Rgb kSpiritSkin = hex(0xf6e2d0);
-constexpr Rgb kMantle = hex(0x6b3f8e);
-constexpr Rgb kBeeSuit = hex(0xf2ead2);
-constexpr Rgb kBeeGlove = hex(0xf0b83a);
+using palette::kBeeGlove;
+using palette::kBeeSuit;
+using palette::kMantle;
+using palette::kRunnerSkin;
+using palette::kRunnerVest;
+using palette::kSpiritRobe;
+using palette::kSpiritSkin;
 
 }  // namespace
 

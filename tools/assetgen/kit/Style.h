@@ -56,6 +56,30 @@ inline constexpr Rgb kHusbandHair = hex(0x3b2a20);
 inline constexpr Rgb kWifeDress = hex(0xe0506a);
 inline constexpr Rgb kWifeApron = hex(0xfbe7ec);
 inline constexpr Rgb kWifeHair = hex(0x6b3424);
+// the others' outfits
+inline constexpr Rgb kRunnerVest = hex(0x3fae5a);
+inline constexpr Rgb kRunnerSkin = hex(0xe2aa80);
+inline constexpr Rgb kSpiritRobe = hex(0xdcecf7);
+inline constexpr Rgb kSpiritSkin = hex(0xf6e2d0);
+inline constexpr Rgb kMantle = hex(0x6b3f8e);
+inline constexpr Rgb kMantleHeap = hex(0x5a3a78);  // the mantle flung off, lying in the shade
+inline constexpr Rgb kBeeSuit = hex(0xf2ead2);
+inline constexpr Rgb kBeeGlove = hex(0xf0b83a);
+// animals
+inline constexpr Rgb kCatFur = hex(0xf0a04b);
+inline constexpr Rgb kCatStripe = hex(0xc46e28);
+inline constexpr Rgb kCatEye = hex(0x8fd14f);
+inline constexpr Rgb kPink = hex(0xf29bb0);  // noses, ears, a piggy's snout
+inline constexpr Rgb kMouseFur = hex(0xa9a4b4);
+inline constexpr Rgb kSnake = hex(0x6cbf4f);
+inline constexpr Rgb kSnakeDark = hex(0x3f8a36);
+inline constexpr Rgb kSnakeBelly = hex(0xf1e08a);
+inline constexpr Rgb kBeeYellow = hex(0xffcc33);
+inline constexpr Rgb kSpider = hex(0x3a3046);
+// the rooms' earth and tacks
+inline constexpr Rgb kDirt = hex(0x8a5a36);
+inline constexpr Rgb kDirtDark = hex(0x5e3a22);
+inline constexpr Rgb kTack = hex(0xe04848);
 }  // namespace palette
 
 // The outline every shape is closed with, for a picture of this many pixels

@@ -257,14 +257,14 @@ void mantle(cairo_t* cr, Box box) {
     cairo_curve_to(cr, 30, 20, 80, 12, 78, 52);
     cairo_curve_to(cr, 96, 70, 108, 110, 104, 150);
     cairo_close_path(cr);
-    fillShape(cr, rooms::kMantle, w);
+    fillShape(cr, rooms::kMantleHeap, w);
     ellipsePath(cr, 56, 44, 16, 18);
-    setColour(cr, darker(rooms::kMantle, 0.45));
+    setColour(cr, darker(rooms::kMantleHeap, 0.45));
     cairo_fill(cr);
     for (double fold : {34.0, 58.0, 80.0}) {
         cairo_move_to(cr, fold, 80);
         cairo_curve_to(cr, fold - 6, 110, fold + 4, 130, fold - 2, 148);
-        setColour(cr, darker(rooms::kMantle, 0.3));
+        setColour(cr, darker(rooms::kMantleHeap, 0.3));
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }

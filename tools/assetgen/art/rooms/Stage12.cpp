@@ -26,7 +26,7 @@ void cloak(cairo_t* cr, double w, double lean) {
     cairo_curve_to(cr, -60, -350, 60, -350, 50, -270);
     cairo_curve_to(cr, 60, -220, 70, -120, 80, 0);
     cairo_close_path(cr);
-    fillShape(cr, kMantle, w);
+    fillShape(cr, kMantleHeap, w);
     // the hood's dark opening and the eyes in it
     ellipsePath(cr, 0, -282, 34, 40);
     setColour(cr, palette::kNight);
@@ -34,7 +34,7 @@ void cloak(cairo_t* cr, double w, double lean) {
     for (double fold : {-40.0, 0.0, 40.0}) {
         cairo_move_to(cr, fold * 0.6, -200);
         cairo_curve_to(cr, fold, -140, fold * 0.8, -60, fold * 1.2, -4);
-        setColour(cr, darker(kMantle, 0.3));
+        setColour(cr, darker(kMantleHeap, 0.3));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }

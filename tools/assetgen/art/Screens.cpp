@@ -12,12 +12,7 @@
 namespace {
 
 void drawCoin(cairo_t* cr, double cx, double cy, double r) {
-    cairo_arc(cr, cx, cy, r, 0, 2 * std::numbers::pi);
-    fillShape(cr, palette::kGold, std::max(1.5, r * 0.12));
-    cairo_arc(cr, cx, cy, r * 0.68, 0, 2 * std::numbers::pi);
-    setColour(cr, palette::kGoldDark);
-    cairo_set_line_width(cr, std::max(1.0, r * 0.08));
-    cairo_stroke(cr);
+    drawGoldDisc(cr, cx, cy, r, std::max(1.5, r * 0.12), r * 0.68, std::max(1.0, r * 0.08));
     cairo_arc(cr, cx - r * 0.35, cy - r * 0.35, r * 0.16, 0, 2 * std::numbers::pi);
     setColour(cr, palette::kWhite, 0.7);
     cairo_fill(cr);

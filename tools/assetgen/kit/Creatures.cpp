@@ -51,8 +51,7 @@ void inkedStroke(cairo_t* cr, Rgb colour, double width, double weight) {
 }
 
 void line(cairo_t* cr, double x1, double y1, double x2, double y2) {
-    cairo_move_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
+    segmentPath(cr, {x1, y1}, {x2, y2});
 }
 
 // ---- the cat: a ginger tabby with a white muzzle and green eyes

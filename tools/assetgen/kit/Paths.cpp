@@ -26,3 +26,8 @@ void polygonPath(cairo_t* cr, std::initializer_list<Point2> points) {
     }
     cairo_close_path(cr);
 }
+
+void segmentPath(cairo_t* cr, Point2 from, Point2 to) {
+    cairo_move_to(cr, from.x, from.y);
+    cairo_line_to(cr, to.x, to.y);
+}

@@ -507,12 +507,7 @@ void holdCoin(cairo_t* cr, const Hand& hand) {
     // held at the fingertips, a little beyond the hand along the forearm
     const double a = hand.angle * std::numbers::pi / 180;
     const double x = hand.at.x + std::sin(a) * r * 0.9, y = hand.at.y + std::cos(a) * r * 0.9;
-    cairo_arc(cr, x, y, r, 0, 2 * std::numbers::pi);
-    fillShape(cr, palette::kGold, weight);
-    cairo_arc(cr, x, y, r * 0.68, 0, 2 * std::numbers::pi);
-    setColour(cr, palette::kGoldDark);
-    cairo_set_line_width(cr, weight * 0.7);
-    cairo_stroke(cr);
+    drawGoldDisc(cr, x, y, r, weight, r * 0.68, weight * 0.7);
     cairo_move_to(cr, x - r * 0.45, y - r * 0.25);
     cairo_curve_to(cr, x - r * 0.35, y - r * 0.55, x - r * 0.1, y - r * 0.6, x + r * 0.05, y - r * 0.62);
     setColour(cr, palette::kWhite, 0.8);

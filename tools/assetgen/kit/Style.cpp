@@ -121,6 +121,22 @@ void drawPanel(cairo_t* cr, Box box, Rgb colour) {
     fillFlat(cr, colour, weight);
 }
 
+void strokeSegment(cairo_t* cr, Point2 from, Point2 to, double width, Rgb colour) {
+    segmentPath(cr, from, to);
+    setColour(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void drawGoldDisc(cairo_t* cr, double cx, double cy, double radius, double weight, double rimRadius, double rimWidth) {
+    cairo_arc(cr, cx, cy, radius, 0, 2 * std::numbers::pi);
+    fillShape(cr, palette::kGold, weight);
+    cairo_arc(cr, cx, cy, rimRadius, 0, 2 * std::numbers::pi);
+    setColour(cr, palette::kGoldDark);
+    cairo_set_line_width(cr, rimWidth);
+    cairo_stroke(cr);
+}
+
 void drawPadlock(cairo_t* cr, double x, double y, double height) {
     const double width = height * 0.8, weight = std::max(1.5, height * 0.07);
     const double bodyTop = y - height * 0.05;

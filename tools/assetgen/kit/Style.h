@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/assetgen/kit/Paths.h"
+
 #include <cairo.h>
 
 // The one look of the pack (README, "The picture pack"): flat shapes in a
@@ -109,6 +111,14 @@ void fillFlat(cairo_t* cr, Rgb colour, double weight);
 // Strokes the current path as an inked band: the ink `outer` wide, then
 // `colour` `inner` wide along its middle; the path is consumed.
 void strokeInked(cairo_t* cr, Rgb colour, double outer, double inner);
+// A straight line `width` wide in `colour`, with the line cap already set;
+// the colour and the width stay set after it. Every line of the pack is this
+// one, or it saved and changed the cap first.
+void strokeSegment(cairo_t* cr, Point2 from, Point2 to, double width, Rgb colour);
+// The gold disc every coin is: filled in the house style with an outline of
+// `weight`, and a darker ring of `rimWidth` at `rimRadius` inside it. The
+// coins differ in what shines on top (a sparkle, a dot, a star, a glint).
+void drawGoldDisc(cairo_t* cr, double cx, double cy, double radius, double weight, double rimRadius, double rimWidth);
 // A soft shadow under a box, down and to the right of it.
 void dropShadow(cairo_t* cr, Box box, double radius, double offset);
 

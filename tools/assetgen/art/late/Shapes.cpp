@@ -25,11 +25,7 @@ double shorter(const Canvas& canvas) {
 void strokeLine(cairo_t* cr, Point2 from, Point2 to, double width, Rgb colour) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, from.x, from.y);
-    cairo_line_to(cr, to.x, to.y);
-    setColour(cr, colour);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    strokeSegment(cr, from, to, width, colour);
     cairo_restore(cr);
 }
 
@@ -40,12 +36,7 @@ void inkedLine(cairo_t* cr, Point2 from, Point2 to, double width, Rgb colour, do
 
 void drawCoin(cairo_t* cr, double cx, double cy, double radius) {
     const double weight = outlineFor(radius * 2);
-    cairo_arc(cr, cx, cy, radius - weight / 2, 0, 2 * std::numbers::pi);
-    fillShape(cr, palette::kGold, weight);
-    cairo_arc(cr, cx, cy, radius * 0.72, 0, 2 * std::numbers::pi);
-    setColour(cr, palette::kGoldDark);
-    cairo_set_line_width(cr, std::max(1.0, radius * 0.08));
-    cairo_stroke(cr);
+    drawGoldDisc(cr, cx, cy, radius - weight / 2, weight, radius * 0.72, std::max(1.0, radius * 0.08));
     // the raised star
     cairo_save(cr);
     cairo_translate(cr, cx, cy);

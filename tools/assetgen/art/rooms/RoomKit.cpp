@@ -6,21 +6,12 @@
 namespace rooms {
 
 void line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, Rgb colour) {
-    cairo_move_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
-    setColour(cr, colour);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    strokeSegment(cr, {x1, y1}, {x2, y2}, width, colour);
 }
 
 void coin(cairo_t* cr, double cx, double cy, double radius) {
     const double weight = std::max(1.5, radius * 0.1);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * std::numbers::pi);
-    fillShape(cr, palette::kGold, weight);
-    cairo_arc(cr, cx, cy, radius * 0.7, 0, 2 * std::numbers::pi);
-    setColour(cr, palette::kGoldDark);
-    cairo_set_line_width(cr, weight * 0.8);
-    cairo_stroke(cr);
+    drawGoldDisc(cr, cx, cy, radius, weight, radius * 0.7, weight * 0.8);
     sparkle(cr, cx - radius * 0.35, cy - radius * 0.35, radius * 0.3);
 }
 

@@ -78,10 +78,9 @@ inline constexpr Rgb kSnakeDark = hex(0x3f8a36);
 inline constexpr Rgb kSnakeBelly = hex(0xf1e08a);
 inline constexpr Rgb kBeeYellow = hex(0xffcc33);
 inline constexpr Rgb kSpider = hex(0x3a3046);
-// the rooms' earth and tacks
+// the rooms' earth (their tacks are the red of danger)
 inline constexpr Rgb kDirt = hex(0x8a5a36);
 inline constexpr Rgb kDirtDark = hex(0x5e3a22);
-inline constexpr Rgb kTack = hex(0xe04848);
 }  // namespace palette
 
 // The outline every shape is closed with, for a picture of this many pixels

@@ -141,7 +141,7 @@ void cleaner(cairo_t* cr, Box box, int state) {
     cairo_fill(cr);
     for (double tack : {190.0, 214.0, 262.0, 276.0}) {
         cairo_arc(cr, tack, 220 + std::fmod(tack, 7), 6, 0, 2 * std::numbers::pi);
-        fillFlat(cr, rooms::kTack, w * 0.5);
+        fillFlat(cr, palette::kDanger, w * 0.5);
     }
     if (state == 1) rooms::coin(cr, 236, 212, 20);
 }

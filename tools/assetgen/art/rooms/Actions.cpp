@@ -85,7 +85,7 @@ void tacksUnderFoot(cairo_t* cr, const Canvas& canvas, const FigureJoints& joint
         const double x = (joints.nearFoot.x + joints.farFoot.x) / 2 + dx;
         line(cr, x, y, x + 2, y - 12, 2.5);
         ellipsePath(cr, x, y + 2, 8, 4);
-        fillShape(cr, kTack, 1.5);
+        fillShape(cr, palette::kDanger, 1.5);
     }
 }
 

@@ -31,7 +31,7 @@ void tack(cairo_t* cr, double x, double y) {
     line(cr, x, y, x + 2, y - 16, 2.5, palette::kInk);
     line(cr, x, y, x + 2, y - 15, 1.2, palette::kWhite);
     ellipsePath(cr, x, y + 2, 9, 5);
-    fillShape(cr, kTack, 1.8);
+    fillShape(cr, palette::kDanger, 1.8);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void tacks(cairo_t* cr) {
     for (double x = 40; x < 330; x += 34) {
         line(cr, x, kFloorY + 40, x + 2, kFloorY + 28, 2.5, palette::kInk);
         ellipsePath(cr, x, kFloorY + 42, 9, 5);
-        fillShape(cr, kTack, 2);
+        fillShape(cr, palette::kDanger, 2);
     }
 }
 
@@ -149,7 +149,7 @@ void handFullOfTacks(cairo_t* cr, const FigureJoints& joints) {
     for (double angle = 0; angle < 6; angle += 1.55) {
         const double x = joints.nearHand.at.x + 22 * std::cos(angle), y = joints.nearHand.at.y + 22 * std::sin(angle);
         ellipsePath(cr, x, y, 8, 5);
-        fillShape(cr, kTack, 1.5);
+        fillShape(cr, palette::kDanger, 1.5);
     }
     burstLines(cr, joints.nearHand.at.x, joints.nearHand.at.y, 32, 46, 5, 200, 340, 3, palette::kDanger);
 }

@@ -17,7 +17,6 @@ using palette::kDirtDark;
 using palette::kMantleHeap;
 using palette::kMouseFur;
 using palette::kPink;
-using palette::kTack;
 
 void line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, Rgb colour = palette::kInk);
 // A gold coin as the money shows it, for scenes and items.

@@ -194,15 +194,16 @@ struct GameOverRow {
 constexpr Limb kArmUp{150, 20};
 constexpr Limb kLegStraight{12, 0};
 constexpr Limb kLegLying{20, 0};
+// On his back in the middle of the floor.
+constexpr Placement kOnTheFloor{170, kFloorY + 30, 200};
+constexpr Pose kLyingInPain{
+    .face = Face::Pain, .nearArm = kArmUp, .farArm = kArmUp, .nearLeg = kLegLying, .farLeg = kLegLying};
+constexpr Pose kHoppingOnTacks{
+    .face = Face::Pain, .nearArm = kArmUp, .farArm = kArmUp, .nearLeg = {40, -80}, .farLeg = kLegStraight};
 
 constexpr GameOverRow kScenes[] = {
     // the apple was the tree's trick: sick and green
-    {3,
-     {.face = Face::Pain, .nearArm = kArmUp, .farArm = kArmUp, .nearLeg = kLegLying, .farLeg = kLegLying},
-     {170, kFloorY + 30, 200},
-     Stance::Lying,
-     nullptr,
-     sickAndGreen},
+    {3, kLyingInPain, kOnTheFloor, Stance::Lying, nullptr, sickAndGreen},
     // the trap shut on his foot
     {4,
      {.face = Face::Crying, .nearArm = {60, 40}, .farArm = {40, 30}, .nearLeg = {80, -80}, .farLeg = {70, -10}},
@@ -218,12 +219,7 @@ constexpr GameOverRow kScenes[] = {
      nullptr,
      coinFlownOff},
     // knocked out: a bump and the stars
-    {6,
-     {.face = Face::Pain, .nearArm = kArmUp, .farArm = kArmUp, .nearLeg = kLegLying, .farLeg = kLegLying},
-     {170, kFloorY + 30, 200},
-     Stance::Lying,
-     nullptr,
-     knockedOut},
+    {6, kLyingInPain, kOnTheFloor, Stance::Lying, nullptr, knockedOut},
     // bitten by the snake
     {7,
      {.face = Face::Crying, .nearArm = {100, 20}, .farArm = kArmUp, .nearLeg = kLegStraight, .farLeg = kLegStraight},
@@ -244,18 +240,8 @@ constexpr GameOverRow kScenes[] = {
      nullptr,
      stoneRollingAway},
     // the tacks in his feet, the coin (or the tongs) out of reach
-    {10,
-     {.face = Face::Pain, .nearArm = kArmUp, .farArm = kArmUp, .nearLeg = {40, -80}, .farLeg = kLegStraight},
-     {150, kFloorY + 20, 220},
-     Stance::Standing,
-     tacks,
-     coinOutOfReach},
-    {11,
-     {.face = Face::Pain, .nearArm = kArmUp, .farArm = kArmUp, .nearLeg = {40, -80}, .farLeg = kLegStraight},
-     {150, kFloorY + 20, 220},
-     Stance::Standing,
-     tacks,
-     tongsDropped},
+    {10, kHoppingOnTacks, {150, kFloorY + 20, 220}, Stance::Standing, tacks, coinOutOfReach},
+    {11, kHoppingOnTacks, {150, kFloorY + 20, 220}, Stance::Standing, tacks, tongsDropped},
     // the hand full of tacks from the cleaner
     {12,
      {.face = Face::Crying, .nearArm = {150, 30}},

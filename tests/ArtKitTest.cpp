@@ -1,6 +1,5 @@
 #include "tests/support/CheckedInAssets.h"
 #include "tools/assetgen/AssetList.h"
-#include "tools/assetgen/Painter.h"
 #include "tools/assetgen/kit/ArtCall.h"
 #include "tools/assetgen/kit/ArtError.h"
 #include "tools/assetgen/kit/Canvas.h"
@@ -10,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -26,10 +26,10 @@ TEST(ArtKit, NoTwoDrawingsShareAName) {
 
 TEST(ArtKit, EveryListedDrawingExistsAndDrawsAtItsListedSize) {
     for (const AssetEntry& entry : checkedInList().entries) {
-        if (entry.drawing != AssetEntry::Drawing::Art) continue;
+        if (entry.kind != AssetEntry::Kind::Picture) continue;
         ASSERT_NE(findArt(entry.art), nullptr) << entry.file << " names the unknown drawing " << entry.art;
         try {
-            const Image picture = paintPicture(entry);
+            const Image picture = drawArt(entry);
             EXPECT_EQ(picture.width(), entry.width) << entry.file;
             EXPECT_EQ(picture.height(), entry.height) << entry.file;
         } catch (const ArtError& error) {
@@ -38,13 +38,13 @@ TEST(ArtKit, EveryListedDrawingExistsAndDrawsAtItsListedSize) {
     }
 }
 
-// The name card is the generator's fallback for a picture not drawn yet;
-// the pack has none left, and a new picture must come with its drawing.
-TEST(ArtKit, NoListedPictureFallsBackToTheNameCard) {
-    for (const AssetEntry& entry : checkedInList().entries) {
-        if (entry.kind != AssetEntry::Kind::Picture) continue;
-        EXPECT_NE(entry.drawing, AssetEntry::Drawing::Plain) << entry.file << " is a name card";
-    }
+TEST(ArtKit, ADrawingTheCatalogueLacksIsNamedWithItsLine) {
+    std::istringstream in(
+        "Stage/money.png 74x74 art money\nStage/glitter.png 74x74 art sparkly\nSound/hit.mp3 effect\n");
+    const std::vector<std::string> unknown = unknownDrawings(parseAssetList(in));
+    ASSERT_EQ(unknown.size(), 1u);
+    EXPECT_EQ(unknown[0], "2: Stage/glitter.png: no drawing is called 'sparkly'");
+    EXPECT_TRUE(unknownDrawings(checkedInList()).empty());
 }
 
 TEST(ArtKit, EveryTextIsWrittenInAllThreeLanguagesUnderOneKey) {

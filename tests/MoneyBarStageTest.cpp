@@ -11,8 +11,25 @@ using namespace tap;
 
 // At this clock the money first comes up at (89, 745), and next at (345, 653).
 constexpr std::time_t kMoneyMidRoom = 1000000000;
-// At this clock it is drawn at (552, 916), under the menu's corner.
+constexpr Point kFirstPlace{89, 745};
+constexpr Point kSecondPlace{345, 653};
+// At this clock it is drawn at (552, 916), under the menu's corner, and
+// shown left of it.
 constexpr std::time_t kMoneyUnderMenu = 1000000084;
+constexpr Point kBesideTheMenu{440, 916};
+// Where the money waits while it is not shown.
+constexpr float kOffScreenX = -100;
+
+// Stage 6's bar: it grows 1.79 points a frame from its first frame; when it
+// is full, at stage frame 300, the money flashes up for 31 frames, then the
+// bar starts again from one step.
+constexpr double kFillPerFrame = 1.79;
+constexpr int kFullAt = 300;
+constexpr int kHiddenAgainAt = 331;
+constexpr float kFullWidth = 537;
+// Stage 19 flashes the money at its 60th frame, for 20 frames and one more
+// for each loss before the stage was first passed.
+constexpr int kStage19FlashAt = 60;
 
 constexpr const char* kMoney = "Stage/money.png";
 constexpr const char* kFilling = "Stage/moneycolorbar.png";
@@ -43,35 +60,35 @@ protected:
 TEST_F(MoneyBarStageTest, Stage6BarFillsForThreeHundredFramesAndTheMoneyShowsThirtyOne) {
     boot(6);
     enter(6);
-    EXPECT_FLOAT_EQ(fillingWidth(), 1.79f);
-    EXPECT_EQ(game.shown("Stage/money.png").position().x, -100);
-    runToStageFrame(299);
-    EXPECT_FLOAT_EQ(fillingWidth(), static_cast<float>(299 * 1.79));
-    EXPECT_EQ(count(kMoneyOn), 0);
+    EXPECT_FLOAT_EQ(fillingWidth(), static_cast<float>(kFillPerFrame)) << "one step on the stage's first frame";
+    EXPECT_EQ(game.shown("Stage/money.png").position().x, kOffScreenX) << "no money before the bar is full";
+    runToStageFrame(kFullAt - 1);
+    EXPECT_FLOAT_EQ(fillingWidth(), static_cast<float>((kFullAt - 1) * kFillPerFrame)) << "one step short of full";
+    EXPECT_EQ(count(kMoneyOn), 0) << "no flash before the bar is full";
     game.frames(1);
-    EXPECT_TRUE(game.tracedAt(stageFrame(300), kMoneyOn));
-    EXPECT_FLOAT_EQ(fillingWidth(), 537);
-    EXPECT_EQ(game.shown(kMoney).position().x, 89);
-    EXPECT_EQ(game.shown(kMoney).position().y, 745);
-    runToStageFrame(330);
-    EXPECT_EQ(game.shown(kMoney).position().x, 89);
+    EXPECT_TRUE(game.tracedAt(stageFrame(kFullAt), kMoneyOn)) << "the flash as the bar fills";
+    EXPECT_FLOAT_EQ(fillingWidth(), kFullWidth) << "full";
+    EXPECT_EQ(game.shown(kMoney).position().x, kFirstPlace.x) << "the clock's first place";
+    EXPECT_EQ(game.shown(kMoney).position().y, kFirstPlace.y) << "the clock's first place";
+    runToStageFrame(kHiddenAgainAt - 1);
+    EXPECT_EQ(game.shown(kMoney).position().x, kFirstPlace.x) << "the flash's last frame";
     game.frames(1);
-    EXPECT_TRUE(game.tracedAt(stageFrame(331), kMoneyOn));
-    EXPECT_EQ(game.shown(kMoney).position().x, -100);
+    EXPECT_TRUE(game.tracedAt(stageFrame(kHiddenAgainAt), kMoneyOn)) << "the flash ends with the same sound";
+    EXPECT_EQ(game.shown(kMoney).position().x, kOffScreenX) << "hidden after 31 frames";
     game.frames(1);
-    EXPECT_FLOAT_EQ(fillingWidth(), 1.79f);
+    EXPECT_FLOAT_EQ(fillingWidth(), static_cast<float>(kFillPerFrame)) << "the bar starts again";
     // The next flash draws the next place.
-    runToStageFrame(331 + 300);
-    EXPECT_EQ(game.shown(kMoney).position().x, 345);
-    EXPECT_EQ(game.shown(kMoney).position().y, 653);
+    runToStageFrame(kHiddenAgainAt + kFullAt);
+    EXPECT_EQ(game.shown(kMoney).position().x, kSecondPlace.x) << "the clock's second place";
+    EXPECT_EQ(game.shown(kMoney).position().y, kSecondPlace.y) << "the clock's second place";
 }
 
 TEST_F(MoneyBarStageTest, MoneyDrawnUnderTheMenuCornerMovesLeftOfIt) {
     boot(6);
     enter(6, kMoneyUnderMenu);
-    runToStageFrame(300);
-    EXPECT_EQ(game.shown(kMoney).position().x, 440);
-    EXPECT_EQ(game.shown(kMoney).position().y, 916);
+    runToStageFrame(kFullAt);
+    EXPECT_EQ(game.shown(kMoney).position().x, kBesideTheMenu.x) << "moved left of the menu's corner";
+    EXPECT_EQ(game.shown(kMoney).position().y, kBesideTheMenu.y) << "at the height it was drawn at";
 }
 
 TEST_F(MoneyBarStageTest, Stage19FlashLengthensWithEachLossUntilTheStageIsPassed) {
@@ -96,11 +113,12 @@ TEST_F(MoneyBarStageTest, Stage19FlashLengthensWithEachLossUntilTheStageIsPassed
         game.stored("lv19plus", c.losses);
         game.clearTrace();
         enter(19);
-        runToStageFrame(60);
-        EXPECT_TRUE(game.tracedAt(stageFrame(60), kMoneyOn));
-        runToStageFrame(60 + c.shownFrames);
-        EXPECT_TRUE(game.tracedAt(stageFrame(60 + c.shownFrames), kMoneyOn));
-        EXPECT_EQ(count(kMoneyOn), 2);
+        runToStageFrame(kStage19FlashAt);
+        EXPECT_TRUE(game.tracedAt(stageFrame(kStage19FlashAt), kMoneyOn)) << "the flash starts";
+        runToStageFrame(kStage19FlashAt + c.shownFrames);
+        EXPECT_TRUE(game.tracedAt(stageFrame(kStage19FlashAt + c.shownFrames), kMoneyOn))
+            << "the flash ends after " << c.shownFrames << " frames";
+        EXPECT_EQ(count(kMoneyOn), 2) << "one flash: its start and its end";
     }
 }
 
@@ -115,7 +133,7 @@ TEST_F(MoneyBarStageTest, Stage19LossIsCountedOnceAndAClearLeavesTheCount) {
     EXPECT_EQ(game.value("lv19plus"), 3);
 
     enter(19);
-    runToStageFrame(60);
+    runToStageFrame(kStage19FlashAt);
     game.tap({126, 782});
     EXPECT_EQ(game.value("cleargameover"), 1);
     EXPECT_EQ(game.value("lv19plus"), 3);
@@ -185,7 +203,7 @@ TEST_F(MoneyBarStageTest, TheMoneyIsTakenOneUnitAroundItsPicture) {
         SCOPED_TRACE(testing::Message() << "touch " << c.touch.x << ", " << c.touch.y);
         game.clearTrace();
         enter(6);
-        runToStageFrame(300);
+        runToStageFrame(kFullAt);
         game.tap(c.touch);
         EXPECT_EQ(count("store cleargameover 1"), c.taken ? 1 : 0);
         EXPECT_EQ(game.visible(kMoney), !c.taken);

@@ -53,6 +53,31 @@ TEST_F(PngFile, AFewColoursComeBackExactly) {
     EXPECT_EQ(back.pixels(), picture.pixels());
 }
 
+// Colours no palette of 256 can stand for: every pixel its own, in every
+// channel, so the file keeps them all and libpng filters its rows.
+Image noisyPicture() {
+    Image image(97, 61, {});
+    std::uint32_t seed = 12345;
+    for (Colour& c : image.pixels()) {
+        seed = seed * 1664525u + 1013904223u;
+        c = {std::uint8_t(seed >> 24), std::uint8_t(seed >> 16), std::uint8_t(seed >> 8), std::uint8_t(seed)};
+    }
+    return image;
+}
+
+TEST_F(PngFile, AFullColourPictureIsStoredAsRgbaAndComesBackExactly) {
+    const Image picture = noisyPicture();
+    ASSERT_TRUE(writePng(path("a.png"), picture));
+    constexpr std::size_t kColourTypeAt = 25;  // signature 8, chunk length and name 8, width and height 8, depth 1
+    ASSERT_GT(bytesOf(path("a.png")).size(), kColourTypeAt);
+    EXPECT_EQ(bytesOf(path("a.png"))[kColourTypeAt], 6) << "8-bit RGBA, not a palette";
+    Image back;
+    ASSERT_TRUE(readPng(path("a.png"), back));
+    EXPECT_EQ(back.width(), picture.width());
+    EXPECT_EQ(back.height(), picture.height());
+    EXPECT_EQ(back.pixels(), picture.pixels());
+}
+
 TEST_F(PngFile, ManyColoursComeBackCloseAndTheSameBytesEveryTime) {
     const Image picture = rampPicture();
     ASSERT_TRUE(writePng(path("a.png"), picture));

@@ -24,8 +24,9 @@ play=(
   # The picture pack is drawn at build time: Cairo, Pango with HarfBuzz, and
   # the Noto fonts (SIL Open Font License 1.1) with Korean and Japanese.
   libcairo2-dev libpango1.0-dev fonts-noto-core fonts-noto-cjk
-  # Its pictures are stored as palette PNGs where 256 colours show them whole.
-  libimagequant-dev
+  # Its pictures are stored as palette PNGs where 256 colours show them whole,
+  # written by libpng with its row filters and zlib's best compression.
+  libimagequant-dev libpng-dev
 )
 tests=(
   googletest libgtest-dev libbenchmark-dev

@@ -1,6 +1,7 @@
 #include "desktop/DesktopOptions.h"
 
 #include "backends/sdl/SdlDevice.h"
+#include "ui/Navigation.h"
 
 #include <charconv>
 
@@ -59,8 +60,9 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args, const st
         if (arg == "--solve") {
             int stage = 0;
             const auto [end, problem] = std::from_chars(value.data(), value.data() + value.size(), stage);
-            if (problem != std::errc() || end != value.data() + value.size() || stage < 1 || stage > 25) {
-                parsed.error = "--solve needs a stage number from 1 to 25, not " + value;
+            if (problem != std::errc() || end != value.data() + value.size() || stage < 1 || stage > stageCount()) {
+                parsed.error =
+                    "--solve needs a stage number from 1 to " + std::to_string(stageCount()) + ", not " + value;
                 return parsed;
             }
             parsed.options.solve = stage;

@@ -7,6 +7,7 @@
 #include "screens/StageEntryScene.h"
 #include "screens/StoryScene.h"
 #include "ui/Fades.h"
+#include "ui/Navigation.h"
 #include "ui/Popup.h"
 #include "ui/PressButtons.h"
 #include "ui/SpriteTable.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kStages = 25;
 constexpr int kColumns = 5;
 constexpr int kStageButtonZ = 5;
 constexpr float kStageHalfSize = 50;
@@ -56,9 +56,9 @@ constexpr TouchArea cellOf(int stage) {
 
 // The whole grid, gaps between the buttons included, as one target: it is
 // one way on among the screen's others.
-constexpr TouchArea kStageGrid{cellOf(1).left, cellOf(kColumns).right, cellOf(kStages).bottom, cellOf(1).top};
+const TouchArea kStageGrid{cellOf(1).left, cellOf(kColumns).right, cellOf(stageCount()).bottom, cellOf(1).top};
 
-constexpr TouchTarget kTouchTargets[] = {{kStoryArea}, {kSettingArea}, {kStageGrid}};
+const TouchTarget kTouchTargets[] = {{kStoryArea}, {kSettingArea}, {kStageGrid}};
 
 }  // namespace
 
@@ -92,7 +92,7 @@ bool SelectScene::init() {
     m_highlight = sprites[Highlight];
     // The grid shows what was unlocked when the screen was built.
     const int open = m_saveData.getMystage();
-    for (int stage = 1; stage <= kStages; ++stage) {
+    for (int stage = 1; stage <= stageCount(); ++stage) {
         std::string file = (stage <= open ? "Button/stage" : "Button/bstage") + std::to_string(stage) + ".png";
         Sprite* button = addChild(Sprite::create(file), kStageButtonZ);
         button->setPosition(stageCentre(stage));
@@ -157,7 +157,7 @@ void SelectScene::scheduleFunction() {
 
 void SelectScene::stageTouched(Point p) {
     // Neighbouring rows share an edge; a touch on it belongs to the upper stage.
-    for (int stage = 1; stage <= kStages; ++stage) {
+    for (int stage = 1; stage <= stageCount(); ++stage) {
         if (!cellOf(stage).contains(p)) continue;
         if (stage == m_chosenStage) {
             m_saveData.setselectstage(stage);

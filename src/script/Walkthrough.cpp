@@ -1,5 +1,7 @@
 #include "script/Walkthrough.h"
 
+#include "ui/Navigation.h"
+
 #include <sstream>
 
 namespace {
@@ -29,8 +31,8 @@ std::string entryToStage(int stage) {
 }  // namespace
 
 std::optional<std::string> walkthroughOf(std::string_view playthrough, int stage, std::string& error) {
-    if (stage < 1 || stage > 25) {
-        error = "there is no stage " + std::to_string(stage) + " (1 to 25)";
+    if (stage < 1 || stage > stageCount()) {
+        error = "there is no stage " + std::to_string(stage) + " (1 to " + std::to_string(stageCount()) + ")";
         return std::nullopt;
     }
     const std::string start = std::string(kWalkthroughStageStart) + std::to_string(stage);

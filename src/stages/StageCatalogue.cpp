@@ -50,7 +50,7 @@ constexpr CatalogueEntry entry(int number) {
     return {number, &build<T>, &T::touchTargets};
 }
 
-// One line per stage of the game; a stage still missing has no line.
+// One line per stage of the game, in order.
 // clang-format off
 constexpr CatalogueEntry kStages[] = {
     entry<Stage1>(1),
@@ -81,6 +81,14 @@ constexpr CatalogueEntry kStages[] = {
 };
 // clang-format on
 
+// The stages are numbered from 1 with none left out, so a number is a line.
+constexpr bool numberedInOrder() {
+    for (std::size_t line = 0; line < std::size(kStages); ++line)
+        if (kStages[line].number != static_cast<int>(line) + 1) return false;
+    return true;
+}
+static_assert(numberedInOrder());
+
 const CatalogueEntry* find(int number) {
     auto found = std::find_if(std::begin(kStages), std::end(kStages),
                               [number](const CatalogueEntry& e) { return e.number == number; });
@@ -88,6 +96,10 @@ const CatalogueEntry* find(int number) {
 }
 
 }  // namespace
+
+int stageCount() {
+    return static_cast<int>(std::size(kStages));
+}
 
 std::unique_ptr<Scene> createStage(int number) {
     const CatalogueEntry* stage = find(number);

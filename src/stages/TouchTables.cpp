@@ -69,7 +69,7 @@ int stageNumberOf(std::string_view className) {
     const char* first = className.data() + kPrefix.size();
     const char* last = className.data() + className.size();
     auto [end, ec] = std::from_chars(first, last, number);
-    if (ec != std::errc() || end != last || number < 1 || number > 25) return 0;
+    if (ec != std::errc() || end != last || number < 1 || number > stageCount()) return 0;
     return number;
 }
 
@@ -80,9 +80,10 @@ TouchTargets targetsOf(std::string_view className) {
             byName.emplace(classNameOf(screen.type), screen.touchTargets());
         return byName;
     }();
-    static const std::array<std::vector<TouchTarget>, 26> kStages = [] {
-        std::array<std::vector<TouchTarget>, 26> stages;
-        for (int n = 1; n <= 25; ++n)
+    // Index 0 is what a name that is no stage gets: nothing.
+    static const std::vector<std::vector<TouchTarget>> kStages = [] {
+        std::vector<std::vector<TouchTarget>> stages(static_cast<std::size_t>(stageCount()) + 1);
+        for (int n = 1; n <= stageCount(); ++n)
             stages[static_cast<std::size_t>(n)] = stageTargets(n);
         return stages;
     }();

@@ -1,7 +1,5 @@
 #include "tools/assetgen/AssetList.h"
 
-#include "stages/LadderRungs.h"
-
 #include <charconv>
 #include <fstream>
 #include <set>
@@ -24,16 +22,6 @@ bool readSize(const std::string& text, int& width, int& height) {
            height > 0 && width <= kLargestSide && height <= kLargestSide;
 }
 
-bool readBox(const std::string& text, AssetBox& box) {
-    std::istringstream fields(text);
-    std::string x, y, width, height;
-    if (!std::getline(fields, x, ',') || !std::getline(fields, y, ',') || !std::getline(fields, width, ',') ||
-        !std::getline(fields, height))
-        return false;
-    return readInt(x, box.x) && readInt(y, box.y) && readInt(width, box.width) && readInt(height, box.height) &&
-           box.width > 0 && box.height > 0;
-}
-
 // The pack is written below one folder: a name must not climb out of it.
 bool staysInsidePack(const std::string& file) {
     if (file.empty() || file.front() == '/' || file.back() == '/' || file.find('\\') != std::string::npos) return false;
@@ -48,48 +36,15 @@ bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Reads the drawing words after a picture's size; an empty string when they are fine.
+// Reads the drawing after a picture's size; an empty string when it is fine.
 std::string readDrawing(std::istringstream& words, AssetEntry& entry) {
     std::string drawing;
-    if (!(words >> drawing)) return "";
+    if (!(words >> drawing)) return "a picture needs its drawing: art NAME";
+    if (drawing != "art") return "unknown drawing '" + drawing + "': a picture is drawn by art NAME";
+    if (!(words >> entry.art)) return "art needs the drawing's name";
     std::string argument;
-    if (drawing == "dark") {
-        entry.drawing = AssetEntry::Drawing::Dark;
-    } else if (drawing == "colourbar") {
-        entry.drawing = AssetEntry::Drawing::ColourBar;
-    } else if (drawing == "safecode") {
-        entry.drawing = AssetEntry::Drawing::SafeCode;
-    } else if (drawing == "coin") {
-        entry.drawing = AssetEntry::Drawing::Coin;
-    } else if (drawing == "boxes") {
-        entry.drawing = AssetEntry::Drawing::Boxes;
-        while (words >> argument) {
-            AssetBox box;
-            if (!readBox(argument, box)) return "box '" + argument + "' is not X,Y,W,H";
-            entry.boxes.push_back(box);
-        }
-        if (entry.boxes.empty()) return "boxes needs at least one X,Y,W,H";
-        return "";
-    } else if (drawing == "art") {
-        entry.drawing = AssetEntry::Drawing::Art;
-        if (!(words >> entry.art)) return "art needs the drawing's name";
-        while (words >> argument)
-            entry.artArgs.push_back(argument);
-        return "";
-    } else if (drawing == "maze") {
-        entry.drawing = AssetEntry::Drawing::Maze;
-        if (!(words >> argument) || (argument != "stage2" && argument != "stage10"))
-            return "maze needs stage2 or stage10";
-        entry.maze = argument == "stage2" ? 2 : 10;
-    } else if (drawing == "ladder") {
-        entry.drawing = AssetEntry::Drawing::Ladder;
-        if (!(words >> argument) || !readInt(argument, entry.ladder) || entry.ladder < 0 ||
-            entry.ladder >= static_cast<int>(kLadderVariants.size()))
-            return "ladder needs a variant from 0 to " + std::to_string(kLadderVariants.size() - 1);
-    } else {
-        return "unknown drawing '" + drawing + "'";
-    }
-    if (words >> argument) return "unexpected '" + argument + "' after the drawing";
+    while (words >> argument)
+        entry.artArgs.push_back(argument);
     return "";
 }
 

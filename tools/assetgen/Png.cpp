@@ -1,27 +1,23 @@
 #include "tools/assetgen/Png.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <libimagequant.h>
 #include <memory>
 #include <optional>
-#include <string>
+#include <png.h>
 #include <zlib.h>
 
 namespace {
 
-constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr int kBytesPerPixel = 4;
+// A file claiming more is damaged, not a picture of the pack.
+constexpr png_uint_32 kLargestSide = 16384;
 constexpr std::size_t kPaletteSize = 256;
-constexpr unsigned char kRgba = 6, kIndexed = 3;
 // libimagequant's quality (0 to 100) under which a picture keeps all its colours.
 constexpr int kLeastQuality = 90;
 // 1 (slowest, best) to 10: the pack is drawn in every build.
 constexpr int kQuantiseSpeed = 8;
-constexpr int kDeflateLevel = Z_BEST_SPEED;
 
 std::uint32_t packed(const Colour& c) {
     return (std::uint32_t(c.r) << 24) | (std::uint32_t(c.g) << 16) | (std::uint32_t(c.b) << 8) | c.a;
@@ -30,25 +26,6 @@ std::uint32_t packed(const Colour& c) {
 Colour unpacked(std::uint32_t key) {
     return {static_cast<std::uint8_t>(key >> 24), static_cast<std::uint8_t>(key >> 16),
             static_cast<std::uint8_t>(key >> 8), static_cast<std::uint8_t>(key)};
-}
-
-void putBe32(std::vector<unsigned char>& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(static_cast<unsigned char>(value >> shift));
-}
-
-std::uint32_t be32(const unsigned char* bytes) {
-    return (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) | (std::uint32_t(bytes[2]) << 8) |
-           std::uint32_t(bytes[3]);
-}
-
-void putChunk(std::vector<unsigned char>& out, const char* type, const std::vector<unsigned char>& data) {
-    putBe32(out, static_cast<std::uint32_t>(data.size()));
-    std::size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    uLong crc = crc32(0L, out.data() + start, static_cast<uInt>(out.size() - start));
-    putBe32(out, static_cast<std::uint32_t>(crc));
 }
 
 }  // namespace
@@ -153,29 +130,59 @@ std::optional<Indexed> indexQuantised(const Image& image) {
     return out;
 }
 
-std::vector<unsigned char> deflated(const std::vector<unsigned char>& raw) {
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<unsigned char> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), kDeflateLevel) != Z_OK)
+// How libpng stores the rows: each row behind the filter that packs it
+// best (chosen by libpng, row by row), the whole deflated as tightly as
+// zlib can. Palette rows gain nothing from the filters, which predict
+// neighbouring values and not neighbouring indices.
+struct Rows {
+    const unsigned char* pixels;
+    std::size_t stride;
+    int colourType;
+    int filters;
+};
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void noFlush(png_structp) {}
+
+// The whole file in memory; empty when libpng refused. Nothing here but
+// plain values lives across libpng's jump back on an error.
+std::vector<unsigned char> encoded(const Image& image, const Rows& rows, const std::vector<Colour>& palette) {
+    std::vector<unsigned char> file;
+    std::vector<png_color> colours;
+    std::vector<png_byte> alphas;
+    for (const Colour& c : palette) {
+        colours.push_back({c.r, c.g, c.b});
+        alphas.push_back(c.a);
+    }
+    // Opaque entries at the end of the palette need no alpha.
+    while (!alphas.empty() && alphas.back() == 255)
+        alphas.pop_back();
+    std::vector<png_bytep> rowPointers(static_cast<std::size_t>(image.height()));
+    for (std::size_t row = 0; row < rowPointers.size(); ++row)
+        rowPointers[row] = const_cast<png_bytep>(rows.pixels + row * rows.stride);
+
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
         return {};
-    packed.resize(packedSize);
-    return packed;
-}
-
-std::vector<unsigned char> header(const Image& image, unsigned char colourType) {
-    std::vector<unsigned char> bytes;
-    putBe32(bytes, static_cast<std::uint32_t>(image.width()));
-    putBe32(bytes, static_cast<std::uint32_t>(image.height()));
-    bytes.insert(bytes.end(), {8, colourType, 0, 0, 0});  // 8 bits, deflate, filters, no interlace
-    return bytes;
-}
-
-// Rows behind a filter byte 0 (none): flat colours deflate well as they are.
-std::vector<unsigned char> rowsOf(const unsigned char* pixels, std::size_t stride, int height) {
-    std::vector<unsigned char> raw((stride + 1) * height, 0);
-    for (int row = 0; row < height; ++row)
-        std::memcpy(&raw[row * (stride + 1) + 1], pixels + row * stride, stride);
-    return raw;
+    }
+    png_set_write_fn(png, &file, appendBytes, noFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()), 8,
+                 rows.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!colours.empty()) png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
+    if (!alphas.empty()) png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, rows.filters);
+    png_set_compression_level(png, Z_BEST_COMPRESSION);
+    png_set_compression_mem_level(png, MAX_MEM_LEVEL);
+    png_set_rows(png, info, rowPointers.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return file;
 }
 
 bool writeFile(const std::filesystem::path& path, const std::vector<unsigned char>& file) {
@@ -194,88 +201,34 @@ bool writePng(const std::filesystem::path& path, const Image& image) {
     else
         indexed = indexQuantised(image);
 
-    std::vector<unsigned char> file(kSignature.begin(), kSignature.end());
-    if (!indexed) {
-        const auto packed = deflated(rowsOf(reinterpret_cast<const unsigned char*>(image.pixels().data()),
-                                            std::size_t(image.width()) * kBytesPerPixel, image.height()));
-        if (packed.empty()) return false;
-        putChunk(file, "IHDR", header(image, kRgba));
-        putChunk(file, "IDAT", packed);
-    } else {
-        const auto packed = deflated(rowsOf(indexed->indices.data(), std::size_t(image.width()), image.height()));
-        if (packed.empty()) return false;
-        std::vector<unsigned char> colours, alphas;
-        for (const Colour& c : indexed->palette) {
-            colours.insert(colours.end(), {c.r, c.g, c.b});
-            alphas.push_back(c.a);
-        }
-        // Opaque entries at the end of the palette need no alpha.
-        while (!alphas.empty() && alphas.back() == 255)
-            alphas.pop_back();
-        putChunk(file, "IHDR", header(image, kIndexed));
-        putChunk(file, "PLTE", colours);
-        if (!alphas.empty()) putChunk(file, "tRNS", alphas);
-        putChunk(file, "IDAT", packed);
-    }
-    putChunk(file, "IEND", {});
-    return writeFile(path, file);
+    std::vector<unsigned char> file;
+    if (indexed)
+        file = encoded(image,
+                       {indexed->indices.data(), std::size_t(image.width()), PNG_COLOR_TYPE_PALETTE, PNG_FILTER_NONE},
+                       indexed->palette);
+    else
+        file = encoded(image,
+                       {reinterpret_cast<const unsigned char*>(image.pixels().data()),
+                        std::size_t(image.width()) * kBytesPerPixel, PNG_COLOR_TYPE_RGBA, PNG_ALL_FILTERS},
+                       {});
+    return !file.empty() && writeFile(path, file);
 }
 
 bool readPng(const std::filesystem::path& path, Image& image) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (file.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), file.begin()))
+    png_image file{};
+    file.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&file, path.c_str())) return false;
+    if (file.width > kLargestSide || file.height > kLargestSide) {
+        png_image_free(&file);
         return false;
-    int width = 0, height = 0;
-    unsigned char colourType = 0;
-    std::vector<Colour> palette;
-    std::vector<unsigned char> packed;
-    for (std::size_t at = kSignature.size(); at + 12 <= file.size();) {
-        std::uint32_t length = be32(&file[at]);
-        if (length > file.size() - at - 12) return false;
-        std::string type(reinterpret_cast<const char*>(&file[at + 4]), 4);
-        const unsigned char* data = &file[at + 8];
-        if (type == "IHDR") {
-            if (length != 13 || data[8] != 8 || (data[9] != kRgba && data[9] != kIndexed) || data[12] != 0)
-                return false;
-            width = static_cast<int>(be32(data));
-            height = static_cast<int>(be32(data + 4));
-            colourType = data[9];
-        } else if (type == "PLTE") {
-            if (length % 3 != 0 || length / 3 > kPaletteSize) return false;
-            for (std::uint32_t i = 0; i < length; i += 3)
-                palette.push_back({data[i], data[i + 1], data[i + 2], 255});
-        } else if (type == "tRNS") {
-            if (length > palette.size()) return false;
-            for (std::uint32_t i = 0; i < length; ++i)
-                palette[i].a = data[i];
-        } else if (type == "IDAT") {
-            packed.insert(packed.end(), data, data + length);
-        }
-        at += 12 + length;
     }
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return false;
-    if (colourType == kIndexed && palette.empty()) return false;
-    const std::size_t stride = std::size_t(width) * (colourType == kIndexed ? 1 : kBytesPerPixel);
-    std::vector<unsigned char> raw((stride + 1) * height);
-    uLongf rawSize = static_cast<uLongf>(raw.size());
-    if (uncompress(raw.data(), &rawSize, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
-        rawSize != raw.size())
+    file.format = PNG_FORMAT_RGBA;
+    Image read(static_cast<int>(file.width), static_cast<int>(file.height), {});
+    static_assert(sizeof(Colour) == kBytesPerPixel, "a pixel is read as it is stored");
+    if (!png_image_finish_read(&file, nullptr, read.pixels().data(), 0, nullptr)) {
+        png_image_free(&file);
         return false;
-    image = Image(width, height, {});
-    for (int row = 0; row < height; ++row) {
-        const unsigned char* line = &raw[row * (stride + 1)];
-        if (line[0] != 0) return false;  // the pack's rows are never filtered
-        Colour* out = &image.pixels()[std::size_t(row) * width];
-        if (colourType == kRgba) {
-            std::memcpy(out, line + 1, stride);
-            continue;
-        }
-        for (int column = 0; column < width; ++column) {
-            const unsigned char index = line[1 + column];
-            if (index >= palette.size()) return false;
-            out[column] = palette[index];
-        }
     }
+    image = std::move(read);
     return true;
 }

@@ -38,9 +38,10 @@ private:
 
 // A palette PNG when the picture has at most 256 colours (exactly) or when
 // libimagequant can bring it down to 256 without a visible loss; 8-bit RGBA
-// otherwise. No interlace: a file every PNG reader takes. The same picture
+// otherwise, written by libpng with its adaptive row filters and zlib's best
+// compression. No interlace: a file every PNG reader takes. The same picture
 // always gives the same bytes.
 bool writePng(const std::filesystem::path& path, const Image& image);
-// Reads back what writePng wrote (8-bit RGBA or palette, unfiltered rows);
-// false for anything else.
+// Reads a PNG (what writePng wrote, or any other) as 8-bit RGBA; false for a
+// file that is not a whole PNG.
 bool readPng(const std::filesystem::path& path, Image& image);

@@ -7,10 +7,10 @@
 // draws a contact sheet of one folder for review instead.
 
 #include "tools/assetgen/AssetList.h"
-#include "tools/assetgen/Painter.h"
 #include "tools/assetgen/Png.h"
 #include "tools/assetgen/SoundRecipes.h"
 #include "tools/assetgen/Tone.h"
+#include "tools/assetgen/kit/ArtCall.h"
 #include "tools/assetgen/kit/ArtError.h"
 #include "tools/assetgen/kit/Sheet.h"
 
@@ -70,7 +70,7 @@ bool writeEntry(const AssetEntry& entry, const SoundRecipes& sounds, const std::
     std::filesystem::create_directories(path.parent_path(), error);
     if (error) return false;
     if (entry.kind == AssetEntry::Kind::Picture) {
-        writers.add(path, paintPicture(entry));
+        writers.add(path, drawArt(entry));
         return true;
     }
     return writeMp3(path, synthesize(*sounds.find(entry.file)),
@@ -86,7 +86,11 @@ std::optional<AssetList> readList(const char* path) {
     }
     for (const std::string& error : list->errors)
         std::fprintf(stderr, "%s:%s\n", path, error.c_str());
-    if (!list->errors.empty()) return std::nullopt;
+    // A drawing the catalogue lacks stops the pack before anything is drawn.
+    const std::vector<std::string> unknown = unknownDrawings(*list);
+    for (const std::string& problem : unknown)
+        std::fprintf(stderr, "%s:%s\n", path, problem.c_str());
+    if (!list->errors.empty() || !unknown.empty()) return std::nullopt;
     return list;
 }
 

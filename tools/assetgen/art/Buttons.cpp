@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -180,7 +181,7 @@ void drawTimerPlate(Canvas& canvas, const ArtCall&) {
     const double cx = 23, cy = h * 0.55, r = h * 0.28;
     cairo_rectangle(cr, cx - 3, cy - r - 7, 6, 6);
     fillFlat(cr, palette::kMetal, 1.5);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, r, 0, 2 * std::numbers::pi);
     fillShape(cr, palette::kWhite, 2);
     cairo_move_to(cr, cx, cy);
     cairo_line_to(cr, cx, cy - r * 0.7);
@@ -238,7 +239,7 @@ void drawShelfWood(cairo_t* cr, double w, double h) {
         cairo_fill(cr);
     }
     for (double x : {90.0, 560.0}) {
-        cairo_arc(cr, x, 78, 6, 0, 2 * M_PI);
+        cairo_arc(cr, x, 78, 6, 0, 2 * std::numbers::pi);
         fillFlat(cr, palette::kMetal, 2);
     }
 }
@@ -266,7 +267,7 @@ void drawFruit(Canvas& canvas, const ArtCall&) {
     cairo_save(cr);
     cairo_translate(cr, w * 0.5, h * 0.58);
     cairo_scale(cr, 1.08, 1);
-    cairo_arc(cr, 0, 0, w * 0.34, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, w * 0.34, 0, 2 * std::numbers::pi);
     cairo_restore(cr);
     fillShape(cr, hex(0xf08a2c), weight);
     cairo_move_to(cr, w * 0.5, h * 0.26);
@@ -278,7 +279,7 @@ void drawFruit(Canvas& canvas, const ArtCall&) {
     cairo_curve_to(cr, w * 0.62, h * 0.04, w * 0.82, h * 0.06, w * 0.86, h * 0.14);
     cairo_curve_to(cr, w * 0.78, h * 0.26, w * 0.6, h * 0.26, w * 0.53, h * 0.2);
     fillShape(cr, palette::kLeaf, weight * 0.8);
-    cairo_arc(cr, w * 0.36, h * 0.46, w * 0.07, 0, 2 * M_PI);
+    cairo_arc(cr, w * 0.36, h * 0.46, w * 0.07, 0, 2 * std::numbers::pi);
     setColour(cr, palette::kWhite, 0.55);
     cairo_fill(cr);
 }

@@ -44,6 +44,7 @@ constexpr Art kArt[] = {
     {"apple", rooms::drawApple},
     {"trap", rooms::drawTrap},
     {"moneybar", rooms::drawMoneyBar},
+    {"colourbar", rooms::drawColourBar},
     {"heart", rooms::drawHeart},
     {"heartminus", rooms::drawHeartMinus},
     {"stone", rooms::drawStone},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 Box gameBox(const Canvas& canvas, double x, double y, double width, double height) {
     return {x, canvas.up(y + height), width, height};
@@ -63,7 +64,7 @@ void noteHead(cairo_t* cr, double x, double y, double r) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, 1.25, 1);
-    cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, r, 0, 2 * std::numbers::pi);
     cairo_restore(cr);
 }
 
@@ -96,13 +97,14 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, Rgb col
         fillFlat(cr, colour, weight);
         for (int wave = 1; wave <= 2; ++wave) {
             cairo_new_sub_path(cr);
-            cairo_arc(cr, cx + s * 0.05, cy, s * 0.35 * wave, -M_PI / 3.5, M_PI / 3.5);
+            cairo_arc(cr, cx + s * 0.05, cy, s * 0.35 * wave, -std::numbers::pi / 3.5, std::numbers::pi / 3.5);
         }
         strokeInked(cr, colour, weight * 2.6, weight * 1.1);
         break;
     case Icon::Star:
         for (int point = 0; point < 10; ++point) {
-            const double angle = -M_PI / 2 + point * M_PI / 5, r = point % 2 ? s * 0.42 : s * 0.95;
+            const double angle = -std::numbers::pi / 2 + point * std::numbers::pi / 5,
+                         r = point % 2 ? s * 0.42 : s * 0.95;
             cairo_line_to(cr, cx + r * std::cos(angle), cy + r * std::sin(angle));
         }
         cairo_close_path(cr);
@@ -124,9 +126,10 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, Rgb col
     case Icon::Restart:
     case Icon::Next:
         if (icon == Icon::Restart) {
-            cairo_arc(cr, cx, cy, s * 0.62, -M_PI * 0.35, M_PI * 1.45);
+            cairo_arc(cr, cx, cy, s * 0.62, -std::numbers::pi * 0.35, std::numbers::pi * 1.45);
             strokeInked(cr, colour, s * 0.42, s * 0.22);
-            const double ax = cx + s * 0.62 * std::cos(-M_PI * 0.35), ay = cy + s * 0.62 * std::sin(-M_PI * 0.35);
+            const double ax = cx + s * 0.62 * std::cos(-std::numbers::pi * 0.35),
+                         ay = cy + s * 0.62 * std::sin(-std::numbers::pi * 0.35);
             cairo_move_to(cr, ax - s * 0.42, ay - s * 0.2);
             cairo_line_to(cr, ax + s * 0.22, ay - s * 0.42);
             cairo_line_to(cr, ax + s * 0.12, ay + s * 0.3);
@@ -144,7 +147,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, Rgb col
         }
         break;
     case Icon::Question:
-        cairo_arc(cr, cx, cy, s * 0.92, 0, 2 * M_PI);
+        cairo_arc(cr, cx, cy, s * 0.92, 0, 2 * std::numbers::pi);
         fillFlat(cr, colour, weight);
         {
             TextStyle mark;
@@ -157,7 +160,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, Rgb col
     case Icon::Door:
         roundedRect(cr, {cx - s * 0.55, cy - s * 0.9, s * 1.1, s * 1.8}, s * 0.12);
         fillFlat(cr, colour, weight);
-        cairo_arc(cr, cx + s * 0.3, cy + s * 0.05, s * 0.1, 0, 2 * M_PI);
+        cairo_arc(cr, cx + s * 0.3, cy + s * 0.05, s * 0.1, 0, 2 * std::numbers::pi);
         fillFlat(cr, palette::kInk, 0);
         break;
     case Icon::Play:
@@ -229,7 +232,7 @@ void drawPanelTitle(cairo_t* cr, Lang lang, Box box, const std::string& text) {
 }
 
 void drawCloseButton(cairo_t* cr, double x, double y, double radius) {
-    cairo_arc(cr, x + radius * 0.08, y + radius * 0.12, radius, 0, 2 * M_PI);
+    cairo_arc(cr, x + radius * 0.08, y + radius * 0.12, radius, 0, 2 * std::numbers::pi);
     setColour(cr, palette::kInk, 0.25);
     cairo_fill(cr);
     drawCloseMark(cr, x, y, radius, Press::Released);

@@ -5,6 +5,7 @@
 #include "tools/assetgen/kit/Words.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -13,7 +14,7 @@ void floorShadow(cairo_t* cr, double cx, double y, double width) {
     cairo_save(cr);
     cairo_translate(cr, cx, y);
     cairo_scale(cr, 1, 0.22);
-    cairo_arc(cr, 0, 0, width / 2, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, width / 2, 0, 2 * std::numbers::pi);
     cairo_restore(cr);
     setColour(cr, palette::kInk, 0.18);
     cairo_fill(cr);
@@ -37,17 +38,17 @@ void drawFlowerPotAt(cairo_t* cr, double cx, double bottom, double size) {
         cairo_translate(cr, cx + side * size * 0.12, bottom - size * 0.56);
         cairo_rotate(cr, side * 0.6);
         cairo_scale(cr, 1, 0.45);
-        cairo_arc(cr, 0, 0, size * 0.12, 0, 2 * M_PI);
+        cairo_arc(cr, 0, 0, size * 0.12, 0, 2 * std::numbers::pi);
         cairo_restore(cr);
         fillShape(cr, palette::kGrass, weight * 0.7);
     }
     for (int petal = 0; petal < 5; ++petal) {
-        const double angle = petal * 2 * M_PI / 5;
+        const double angle = petal * 2 * std::numbers::pi / 5;
         cairo_arc(cr, cx + std::cos(angle) * size * 0.11, bottom - size * 0.8 + std::sin(angle) * size * 0.11,
-                  size * 0.09, 0, 2 * M_PI);
+                  size * 0.09, 0, 2 * std::numbers::pi);
         fillShape(cr, palette::kWifeDress, weight * 0.6);
     }
-    cairo_arc(cr, cx, bottom - size * 0.8, size * 0.07, 0, 2 * M_PI);
+    cairo_arc(cr, cx, bottom - size * 0.8, size * 0.07, 0, 2 * std::numbers::pi);
     fillFlat(cr, palette::kGold, weight * 0.6);
 }
 
@@ -95,16 +96,16 @@ void drawHowToPlayRoom(Canvas& canvas, const ArtCall&) {
     const Box glass{frame.x + 14, frame.y + 14, frame.width - 28, frame.height - 28};
     cairo_rectangle(cr, glass.x, glass.y, glass.width, glass.height);
     fillFlat(cr, palette::kSky, weight * 0.7);
-    cairo_arc(cr, glass.x + glass.width * 0.72, glass.y + glass.height * 0.32, 34, 0, 2 * M_PI);
+    cairo_arc(cr, glass.x + glass.width * 0.72, glass.y + glass.height * 0.32, 34, 0, 2 * std::numbers::pi);
     fillShape(cr, palette::kGold, weight * 0.7);
     for (const auto& [x, y] : {std::pair{0.25, 0.35}, std::pair{0.45, 0.62}}) {
         const double cx = glass.x + glass.width * x, cy = glass.y + glass.height * y;
         cairo_new_sub_path(cr);
-        cairo_arc(cr, cx - 18, cy, 14, 0, 2 * M_PI);
+        cairo_arc(cr, cx - 18, cy, 14, 0, 2 * std::numbers::pi);
         cairo_new_sub_path(cr);
-        cairo_arc(cr, cx, cy - 8, 18, 0, 2 * M_PI);
+        cairo_arc(cr, cx, cy - 8, 18, 0, 2 * std::numbers::pi);
         cairo_new_sub_path(cr);
-        cairo_arc(cr, cx + 20, cy, 13, 0, 2 * M_PI);
+        cairo_arc(cr, cx + 20, cy, 13, 0, 2 * std::numbers::pi);
         setColour(cr, palette::kWhite, 0.9);
         cairo_fill(cr);
     }
@@ -162,7 +163,7 @@ void drawWardrobe(Canvas& canvas, const ArtCall& call) {
         }
         roundedRect(cr, d, 5);
         fillShape(cr, lighter(palette::kWood, 0.12), weight * 0.7);
-        cairo_arc(cr, door == 0 ? d.x + d.width - 9 : d.x + 9, d.y + d.height * 0.5, 4.5, 0, 2 * M_PI);
+        cairo_arc(cr, door == 0 ? d.x + d.width - 9 : d.x + 9, d.y + d.height * 0.5, 4.5, 0, 2 * std::numbers::pi);
         fillFlat(cr, palette::kGold, weight * 0.6);
     }
 }
@@ -171,7 +172,7 @@ void drawWardrobe(Canvas& canvas, const ArtCall& call) {
 void drawTowel(Canvas& canvas, const ArtCall& call) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width(), h = canvas.height(), weight = outlineFor(w);
-    cairo_arc(cr, w / 2, 12, 7, 0, 2 * M_PI);
+    cairo_arc(cr, w / 2, 12, 7, 0, 2 * std::numbers::pi);
     fillShape(cr, palette::kMetal, weight * 0.7);
     if (call.arg(0) == "hanging") {
         cairo_move_to(cr, w * 0.22, 18);

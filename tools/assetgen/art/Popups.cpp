@@ -5,6 +5,7 @@
 #include "tools/assetgen/kit/Words.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -64,7 +65,7 @@ void drawSoundSwitch(Canvas& canvas, Lang lang, bool music, bool on) {
     roundedRect(cr, pill, pill.height / 2);
     fillFlat(cr, on ? palette::kGo : darker(palette::kLocked, 0.35), 2.5);
     cairo_arc(cr, on ? pill.x + pill.width - pill.height / 2 : pill.x + pill.height / 2, pill.y + pill.height / 2,
-              pill.height / 2 - 3, 0, 2 * M_PI);
+              pill.height / 2 - 3, 0, 2 * std::numbers::pi);
     fillShape(cr, palette::kWhite, 2);
     TextStyle state = name;
     state.size = pill.height * 0.8;
@@ -139,7 +140,7 @@ void drawCloseCover(Canvas& canvas, const ArtCall&) {
 void drawCloseLock(Canvas& canvas, const ArtCall&) {
     cairo_t* cr = canvas.cr();
     const double r = canvas.width() / 2.0;
-    cairo_arc(cr, r, r, r - 3, 0, 2 * M_PI);
+    cairo_arc(cr, r, r, r - 3, 0, 2 * std::numbers::pi);
     fillShape(cr, palette::kLocked, outlineFor(r * 2) * 0.8);
     drawPadlock(cr, r, r + 2, r * 0.95);
 }
@@ -186,7 +187,7 @@ void drawItemCard(Canvas& canvas, const ArtCall& call) {
         cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.93, 0.6, 1);
         cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.93, 0.6, 0);
         cairo_set_source(cr, glow);
-        cairo_arc(cr, cx, cy, 112, 0, 2 * M_PI);
+        cairo_arc(cr, cx, cy, 112, 0, 2 * std::numbers::pi);
         cairo_fill(cr);
         cairo_pattern_destroy(glow);
     } else {

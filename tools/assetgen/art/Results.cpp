@@ -6,6 +6,7 @@
 #include "tools/assetgen/kit/Words.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -16,9 +17,9 @@ constexpr double kReplayX = 246, kReplaySize = 86;
 void drawReplayButton(cairo_t* cr, Box box, Press press) {
     const double cx = box.x + box.width / 2, r = box.width / 2 - 2;
     const double sink = press == Press::Pressed ? 4 : 0;
-    cairo_arc(cr, cx, box.y + box.height / 2 + 3, r - 1, 0, 2 * M_PI);
+    cairo_arc(cr, cx, box.y + box.height / 2 + 3, r - 1, 0, 2 * std::numbers::pi);
     fillFlat(cr, darker(palette::kGo, 0.35), 2.5);
-    cairo_arc(cr, cx, box.y + box.height / 2 - 1 + sink, r - 4, 0, 2 * M_PI);
+    cairo_arc(cr, cx, box.y + box.height / 2 - 1 + sink, r - 4, 0, 2 * std::numbers::pi);
     if (press == Press::Pressed)
         fillFlat(cr, darker(palette::kGo, 0.15), 2.5);
     else

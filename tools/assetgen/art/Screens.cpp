@@ -7,17 +7,13 @@
 #include "tools/assetgen/kit/Words.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 void drawCoin(cairo_t* cr, double cx, double cy, double r) {
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    fillShape(cr, palette::kGold, std::max(1.5, r * 0.12));
-    cairo_arc(cr, cx, cy, r * 0.68, 0, 2 * M_PI);
-    setColour(cr, palette::kGoldDark);
-    cairo_set_line_width(cr, std::max(1.0, r * 0.08));
-    cairo_stroke(cr);
-    cairo_arc(cr, cx - r * 0.35, cy - r * 0.35, r * 0.16, 0, 2 * M_PI);
+    drawGoldDisc(cr, cx, cy, r, std::max(1.5, r * 0.12), r * 0.68, std::max(1.0, r * 0.08));
+    cairo_arc(cr, cx - r * 0.35, cy - r * 0.35, r * 0.16, 0, 2 * std::numbers::pi);
     setColour(cr, palette::kWhite, 0.7);
     cairo_fill(cr);
 }
@@ -50,7 +46,7 @@ void drawSock(cairo_t* cr, double cx, double cy, double size) {
     roundedRect(cr, {cx - s * 0.24, cy - s * 0.4, s * 0.54, s * 0.1}, s * 0.03);
     fillShape(cr, palette::kWifeDress, weight);
     // the heel and toe patches
-    cairo_arc(cr, cx + s * 0.42, cy + s * 0.39, s * 0.09, -M_PI / 2, M_PI / 2);
+    cairo_arc(cr, cx + s * 0.42, cy + s * 0.39, s * 0.09, -std::numbers::pi / 2, std::numbers::pi / 2);
     cairo_close_path(cr);
     fillFlat(cr, palette::kWifeDress, weight * 0.6);
 }
@@ -91,7 +87,7 @@ void drawLogo(Canvas& canvas, const ArtCall& call) {
     const double w = canvas.width(), h = canvas.height();
     setColour(cr, palette::kInk);
     cairo_paint(cr);
-    cairo_arc(cr, w / 2, h * 0.44, 170, 0, 2 * M_PI);
+    cairo_arc(cr, w / 2, h * 0.44, 170, 0, 2 * std::numbers::pi);
     setColour(cr, lighter(palette::kInk, 0.08));
     cairo_fill(cr);
     drawSock(cr, w / 2 - 40, h * 0.44, 280);
@@ -125,7 +121,7 @@ void drawTitle(Canvas& canvas, const ArtCall& call) {
         cairo_fill(cr);
     }
     for (double x : {sign.x + 30, sign.x + sign.width - 30}) {
-        cairo_arc(cr, x, sign.y + 22, 7, 0, 2 * M_PI);
+        cairo_arc(cr, x, sign.y + 22, 7, 0, 2 * std::numbers::pi);
         fillShape(cr, palette::kMetal, 2.5);
     }
     drawCoin(cr, sign.x + sign.width - 44, sign.y + sign.height - 34, 22);
@@ -152,7 +148,7 @@ void drawIntro(Canvas& canvas, const ArtCall&) {
     cairo_save(cr);
     cairo_translate(cr, w / 2, h - 26);
     cairo_scale(cr, 1, 0.16);
-    cairo_arc(cr, 0, 0, w * 0.46, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, w * 0.46, 0, 2 * std::numbers::pi);
     cairo_restore(cr);
     setColour(cr, palette::kFloor, 0.6);
     cairo_fill(cr);
@@ -246,7 +242,7 @@ void drawStagePreview(Canvas& canvas, const ArtCall& call) {
     fillFlat(cr, palette::kFloor, 0);
     roundedRect(cr, {80, 40, 120, 170}, 10);
     fillShape(cr, palette::kWood, 3);
-    cairo_arc(cr, 180, 128, 7, 0, 2 * M_PI);
+    cairo_arc(cr, 180, 128, 7, 0, 2 * std::numbers::pi);
     fillFlat(cr, palette::kGold, 2);
     drawCoin(cr, w - 130, h / 2 + 10, 40);
     TextStyle number;

@@ -6,6 +6,7 @@
 #include "tools/assetgen/kit/Puppet.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -23,7 +24,7 @@ void holdBag(cairo_t* cr, const Hand& hand) {
     cairo_set_line_width(cr, weight);
     cairo_stroke(cr);
     // the coin showing through, and the crinkles
-    cairo_arc(cr, x, y + s * 0.7, s * 0.28, 0, 2 * M_PI);
+    cairo_arc(cr, x, y + s * 0.7, s * 0.28, 0, 2 * std::numbers::pi);
     setColour(cr, palette::kGold, 0.8);
     cairo_fill(cr);
     for (double dx : {-0.35, 0.3}) {
@@ -39,7 +40,7 @@ void holdBag(cairo_t* cr, const Hand& hand) {
 void holdBriefcase(cairo_t* cr, const Hand& hand) {
     const double s = hand.figureHeight * 0.16, weight = outlineFor(s * 2) * 0.6;
     const double x = hand.at.x, y = hand.at.y + s * 0.12;
-    cairo_arc(cr, x, y, s * 0.18, M_PI, 2 * M_PI);
+    cairo_arc(cr, x, y, s * 0.18, std::numbers::pi, 2 * std::numbers::pi);
     setColour(cr, palette::kInk);
     cairo_set_line_width(cr, weight * 1.6);
     cairo_stroke(cr);
@@ -52,10 +53,10 @@ void holdBriefcase(cairo_t* cr, const Hand& hand) {
 // The coin she found: a little glint around it as she holds it up.
 void glintAtHand(cairo_t* cr, const Canvas&, const FigureJoints& joints) {
     const double r = joints.nearHand.figureHeight * 0.11;
-    const double a = joints.nearHand.angle * M_PI / 180;
+    const double a = joints.nearHand.angle * std::numbers::pi / 180;
     const double x = joints.nearHand.at.x + std::sin(a) * r * 0.45, y = joints.nearHand.at.y + std::cos(a) * r * 0.45;
     for (int i = 0; i < 4; ++i) {
-        const double ray = M_PI / 4 + i * M_PI / 2 - M_PI / 4;
+        const double ray = std::numbers::pi / 4 + i * std::numbers::pi / 2 - std::numbers::pi / 4;
         cairo_move_to(cr, x + std::cos(ray) * r * 0.75, y + std::sin(ray) * r * 0.75);
         cairo_line_to(cr, x + std::cos(ray) * r * 1.15, y + std::sin(ray) * r * 1.15);
     }
@@ -216,11 +217,11 @@ void drawLeaf(cairo_t* cr, double left, double right, double top, double bottom,
     // a lever handle on its round plate
     const double x = left + inset * 0.9, y = top + (bottom - top) * 0.5;
     const double plate = (right - left) * 0.07;
-    cairo_arc(cr, x, y, plate, 0, 2 * M_PI);
+    cairo_arc(cr, x, y, plate, 0, 2 * std::numbers::pi);
     fillShape(cr, palette::kGold, weight * 0.7);
     cairo_save(cr);
     cairo_translate(cr, x, y);
-    cairo_rotate(cr, turn * M_PI / 180);
+    cairo_rotate(cr, turn * std::numbers::pi / 180);
     roundedRect(cr, {-plate * 0.4, -plate * 0.4, plate * 2.8, plate * 0.8}, plate * 0.4);
     fillShape(cr, palette::kGold, weight * 0.7);
     cairo_restore(cr);
@@ -228,7 +229,7 @@ void drawLeaf(cairo_t* cr, double left, double right, double top, double bottom,
 
 void drawWiggle(cairo_t* cr, double x, double y, double size, double weight) {
     for (int i = 0; i < 3; ++i) {
-        const double a = M_PI * (0.75 + 0.25 * i);
+        const double a = std::numbers::pi * (0.75 + 0.25 * i);
         cairo_move_to(cr, x + std::cos(a) * size, y + std::sin(a) * size);
         cairo_line_to(cr, x + std::cos(a) * size * 1.6, y + std::sin(a) * size * 1.6);
         cairo_move_to(cr, x - std::cos(a) * size * 0.9 + size * 1.6, y - std::sin(a) * size);

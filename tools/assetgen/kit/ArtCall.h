@@ -40,5 +40,8 @@ std::span<const Art> earlyRoomArt();
 std::span<const Art> lateRoomArt();
 
 const Art* findArt(std::string_view name);
+// "LINE: FILE: no drawing is called 'NAME'" for every picture of the list
+// whose drawing the catalogue lacks; empty when every one can be drawn.
+std::vector<std::string> unknownDrawings(const AssetList& list);
 // Draws one "art" entry; throws ArtError with what went wrong.
 Image drawArt(const AssetEntry& entry);

@@ -43,6 +43,15 @@ const Art* findArt(std::string_view name) {
     return nullptr;
 }
 
+std::vector<std::string> unknownDrawings(const AssetList& list) {
+    std::vector<std::string> problems;
+    for (const AssetEntry& entry : list.entries)
+        if (entry.kind == AssetEntry::Kind::Picture && !findArt(entry.art))
+            problems.push_back(std::to_string(entry.line) + ": " + entry.file + ": no drawing is called '" + entry.art +
+                               "'");
+    return problems;
+}
+
 Image drawArt(const AssetEntry& entry) {
     const Art* art = findArt(entry.art);
     if (!art) throw ArtError("no drawing is called '" + entry.art + "'");

@@ -39,3 +39,18 @@ Image Canvas::image() const {
     }
     return picture;
 }
+
+cairo_surface_t* Canvas::surfaceOf(const Image& picture) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width(), picture.height());
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int row = 0; row < picture.height(); ++row)
+        for (int column = 0; column < picture.width(); ++column) {
+            const Colour c = picture.pixels()[static_cast<std::size_t>(row) * picture.width() + column];
+            auto pre = [&c](std::uint8_t v) { return static_cast<std::uint32_t>((v * c.a + 127) / 255); };
+            const std::uint32_t pixel = (std::uint32_t{c.a} << 24) | (pre(c.r) << 16) | (pre(c.g) << 8) | pre(c.b);
+            std::memcpy(data + row * stride + column * 4, &pixel, 4);
+        }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}

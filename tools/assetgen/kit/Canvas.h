@@ -21,6 +21,9 @@ public:
 
     // The finished picture, straight (not premultiplied) RGBA.
     Image image() const;
+    // A finished picture as a Cairo source, to be drawn into another one;
+    // the caller destroys it.
+    static cairo_surface_t* surfaceOf(const Image& picture);
 
 private:
     int m_width;

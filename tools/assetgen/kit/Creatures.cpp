@@ -8,19 +8,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr Rgb kCatFur = hex(0xf0a04b);
-constexpr Rgb kCatStripe = hex(0xc46e28);
-constexpr Rgb kCatEye = hex(0x8fd14f);
-constexpr Rgb kPink = hex(0xf29bb0);
-constexpr Rgb kMouseFur = hex(0xa9a4b4);
-constexpr Rgb kSnake = hex(0x6cbf4f);
-constexpr Rgb kSnakeDark = hex(0x3f8a36);
-constexpr Rgb kSnakeBelly = hex(0xf1e08a);
-constexpr Rgb kBeeYellow = hex(0xffcc33);
-constexpr Rgb kSpider = hex(0x3a3046);
+using palette::kBeeYellow;
+using palette::kCatEye;
+using palette::kCatFur;
+using palette::kCatStripe;
+using palette::kMouseFur;
+using palette::kPink;
+using palette::kSnake;
+using palette::kSnakeBelly;
+using palette::kSnakeDark;
+using palette::kSpider;
 
 // The creature's frame: origin at its placement point, one unit its
 // height, facing +x. Undone by cairo_restore.
@@ -50,8 +51,7 @@ void inkedStroke(cairo_t* cr, Rgb colour, double width, double weight) {
 }
 
 void line(cairo_t* cr, double x1, double y1, double x2, double y2) {
-    cairo_move_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
+    segmentPath(cr, {x1, y1}, {x2, y2});
 }
 
 // ---- the cat: a ginger tabby with a white muzzle and green eyes
@@ -139,7 +139,7 @@ void drawCatTail(cairo_t* cr, double x, double y, double cx1, double cy1, double
     cairo_move_to(cr, x, y);
     cairo_curve_to(cr, cx1, cy1, cx2, cy2, ex, ey);
     inkedStroke(cr, kCatFur, 0.08, weight);
-    cairo_arc(cr, ex, ey, 0.045, 0, 2 * M_PI);
+    cairo_arc(cr, ex, ey, 0.045, 0, 2 * std::numbers::pi);
     fillFlat(cr, kCatStripe, weight * 0.8);
 }
 
@@ -194,7 +194,7 @@ void drawHissingCat(cairo_t* cr, double w) {
     // the arched back with its fur standing up
     cairo_move_to(cr, -0.38, -0.4);
     for (int i = 0; i <= 12; ++i) {
-        const double t = i / 12.0, a = M_PI * (1 - t);
+        const double t = i / 12.0, a = std::numbers::pi * (1 - t);
         const double x = std::cos(a) * 0.34 - 0.04, y = -0.42 - std::sin(a) * 0.38;
         const double spike = i % 2 ? 0.06 : 0;
         cairo_line_to(cr, x + std::cos(a) * spike, y - std::sin(a) * spike);
@@ -254,9 +254,9 @@ namespace {
 
 void drawMouseHead(cairo_t* cr, double x, double y, double r, bool squeak, double w) {
     for (double side : {-1.0, 1.0}) {
-        cairo_arc(cr, x + side * r * 0.75, y - r * 0.75, r * 0.6, 0, 2 * M_PI);
+        cairo_arc(cr, x + side * r * 0.75, y - r * 0.75, r * 0.6, 0, 2 * std::numbers::pi);
         fillShape(cr, kMouseFur, w);
-        cairo_arc(cr, x + side * r * 0.75, y - r * 0.75, r * 0.36, 0, 2 * M_PI);
+        cairo_arc(cr, x + side * r * 0.75, y - r * 0.75, r * 0.36, 0, 2 * std::numbers::pi);
         setColour(cr, kPink);
         cairo_fill(cr);
     }
@@ -265,16 +265,16 @@ void drawMouseHead(cairo_t* cr, double x, double y, double r, bool squeak, doubl
     const double eye = std::max(r * 0.14, w * 0.8);
     for (double side : {-1.0, 1.0}) {
         if (squeak) {
-            cairo_arc(cr, x + side * r * 0.38, y - r * 0.1, eye * 1.6, 0, 2 * M_PI);
+            cairo_arc(cr, x + side * r * 0.38, y - r * 0.1, eye * 1.6, 0, 2 * std::numbers::pi);
             fillFlat(cr, palette::kWhite, w * 0.6);
-            cairo_arc(cr, x + side * r * 0.38, y - r * 0.1, eye * 0.7, 0, 2 * M_PI);
+            cairo_arc(cr, x + side * r * 0.38, y - r * 0.1, eye * 0.7, 0, 2 * std::numbers::pi);
         } else {
-            cairo_arc(cr, x + side * r * 0.38, y - r * 0.1, eye, 0, 2 * M_PI);
+            cairo_arc(cr, x + side * r * 0.38, y - r * 0.1, eye, 0, 2 * std::numbers::pi);
         }
         setColour(cr, palette::kInk);
         cairo_fill(cr);
     }
-    cairo_arc(cr, x, y + r * 0.32, std::max(r * 0.14, w), 0, 2 * M_PI);
+    cairo_arc(cr, x, y + r * 0.32, std::max(r * 0.14, w), 0, 2 * std::numbers::pi);
     fillFlat(cr, kPink, w * 0.5);
     if (squeak) {
         ellipsePath(cr, x, y + r * 0.62, r * 0.18, r * 0.16);
@@ -414,7 +414,7 @@ void drawSnakeHead(cairo_t* cr, double x, double y, double r, SnakeMood mood, do
             stroke(cr, palette::kInk, w * 1.5);
         }
     }
-    cairo_arc(cr, x + r * 1.0, y - r * 0.15, std::max(r * 0.06, w * 0.5), 0, 2 * M_PI);
+    cairo_arc(cr, x + r * 1.0, y - r * 0.15, std::max(r * 0.06, w * 0.5), 0, 2 * std::numbers::pi);
     setColour(cr, palette::kInk);
     cairo_fill(cr);
 }
@@ -454,7 +454,7 @@ void drawSnake(cairo_t* cr, SnakeMood mood, Facing facing, Placement at) {
         if (angry) {
             // the anger: short strokes bursting from the head
             for (int i = 0; i < 3; ++i) {
-                const double a = -M_PI * (0.35 + 0.15 * i);
+                const double a = -std::numbers::pi * (0.35 + 0.15 * i);
                 line(cr, 0.25 + std::cos(a) * 0.18, top + std::sin(a) * 0.18, 0.25 + std::cos(a) * 0.26,
                      top + std::sin(a) * 0.26);
             }
@@ -497,13 +497,13 @@ void drawBee(cairo_t* cr, bool wingsUp, bool angry, Facing facing, Placement at)
         cairo_move_to(cr, 0.32 + dx * 0.5, -0.12);
         cairo_curve_to(cr, 0.32 + dx, -0.3, 0.4 + dx, -0.35, 0.45 + dx, -0.36);
         stroke(cr, palette::kInk, w);
-        cairo_arc(cr, 0.45 + dx, -0.36, 0.025, 0, 2 * M_PI);
+        cairo_arc(cr, 0.45 + dx, -0.36, 0.025, 0, 2 * std::numbers::pi);
         setColour(cr, palette::kInk);
         cairo_fill(cr);
     }
-    cairo_arc(cr, 0.36, 0.0, 0.15, 0, 2 * M_PI);
+    cairo_arc(cr, 0.36, 0.0, 0.15, 0, 2 * std::numbers::pi);
     fillShape(cr, kBeeYellow, w);
-    cairo_arc(cr, 0.41, -0.03, 0.035, 0, 2 * M_PI);
+    cairo_arc(cr, 0.41, -0.03, 0.035, 0, 2 * std::numbers::pi);
     setColour(cr, palette::kInk);
     cairo_fill(cr);
     if (angry) {
@@ -512,7 +512,7 @@ void drawBee(cairo_t* cr, bool wingsUp, bool angry, Facing facing, Placement at)
         line(cr, 0.38, 0.07, 0.47, 0.06);
         stroke(cr, palette::kInk, w);
     } else {
-        cairo_arc(cr, 0.41, 0.04, 0.05, 0.2, M_PI * 0.8);
+        cairo_arc(cr, 0.41, 0.04, 0.05, 0.2, std::numbers::pi * 0.8);
         stroke(cr, palette::kInk, w * 0.8);
     }
     cairo_restore(cr);
@@ -538,14 +538,14 @@ void drawSpider(cairo_t* cr, Placement at) {
             cairo_line_to(cr, side * 0.5, y + 0.15 + i * 0.05);
             inkedStroke(cr, kSpider, 0.035, w * 0.5);
         }
-    cairo_arc(cr, 0, 0.05, 0.26, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0.05, 0.26, 0, 2 * std::numbers::pi);
     fillShape(cr, kSpider, w);
-    cairo_arc(cr, 0, -0.2, 0.15, 0, 2 * M_PI);
+    cairo_arc(cr, 0, -0.2, 0.15, 0, 2 * std::numbers::pi);
     fillShape(cr, kSpider, w);
     for (double side : {-1.0, 1.0}) {
-        cairo_arc(cr, side * 0.06, -0.22, 0.045, 0, 2 * M_PI);
+        cairo_arc(cr, side * 0.06, -0.22, 0.045, 0, 2 * std::numbers::pi);
         fillFlat(cr, palette::kWhite, 0);
-        cairo_arc(cr, side * 0.06, -0.21, 0.02, 0, 2 * M_PI);
+        cairo_arc(cr, side * 0.06, -0.21, 0.02, 0, 2 * std::numbers::pi);
         setColour(cr, palette::kInk);
         cairo_fill(cr);
     }

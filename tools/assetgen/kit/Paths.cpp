@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, double turn) {
     cairo_save(cr);
@@ -10,7 +11,7 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, double
     // A zero scale would leave the context with a matrix it cannot invert.
     cairo_scale(cr, std::max(rx, 0.01), std::max(ry, 0.01));
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
     cairo_restore(cr);
 }
 
@@ -24,4 +25,9 @@ void polygonPath(cairo_t* cr, std::initializer_list<Point2> points) {
         first = false;
     }
     cairo_close_path(cr);
+}
+
+void segmentPath(cairo_t* cr, Point2 from, Point2 to) {
+    cairo_move_to(cr, from.x, from.y);
+    cairo_line_to(cr, to.x, to.y);
 }

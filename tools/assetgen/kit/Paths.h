@@ -14,3 +14,5 @@ struct Point2 {
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, double turn = 0);
 // A closed polygon through the points in order.
 void polygonPath(cairo_t* cr, std::initializer_list<Point2> points);
+// A straight segment from `from` to `to`, left open.
+void segmentPath(cairo_t* cr, Point2 from, Point2 to);

@@ -8,19 +8,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace puppet {
 
 namespace {
 
-constexpr Rgb kRunnerVest = hex(0x3fae5a);
-constexpr Rgb kRunnerSkin = hex(0xe2aa80);
-constexpr Rgb kSpiritRobe = hex(0xdcecf7);
-constexpr Rgb kSpiritSkin = hex(0xf6e2d0);
-constexpr Rgb kMantle = hex(0x6b3f8e);
-constexpr Rgb kBeeSuit = hex(0xf2ead2);
-constexpr Rgb kBeeGlove = hex(0xf0b83a);
+using palette::kBeeGlove;
+using palette::kBeeSuit;
+using palette::kMantle;
+using palette::kRunnerSkin;
+using palette::kRunnerVest;
+using palette::kSpiritRobe;
+using palette::kSpiritSkin;
 
 }  // namespace
 
@@ -86,7 +87,7 @@ const Build& buildOf(Who who) {
 }
 
 double radians(double degrees) {
-    return degrees * M_PI / 180;
+    return degrees * std::numbers::pi / 180;
 }
 
 // A limb hung from `root`: its bend and its end. `side` is the direction a
@@ -173,7 +174,7 @@ Point2 toCaller(cairo_t* cr, const Figure& figure, Point2 local) {
 
 Hand handFor(cairo_t* cr, const Figure& figure, const LimbPoints& arm, double height) {
     const Point2 end = toCaller(cr, figure, arm.end), joint = toCaller(cr, figure, arm.joint);
-    return {end, std::atan2(end.x - joint.x, end.y - joint.y) * 180 / M_PI, height};
+    return {end, std::atan2(end.x - joint.x, end.y - joint.y) * 180 / std::numbers::pi, height};
 }
 
 void drawArm(cairo_t* cr, const Figure& figure, const LimbPoints& arm, bool far, HeldProp held, Hand& hand,
@@ -203,7 +204,7 @@ void drawArm(cairo_t* cr, const Figure& figure, const LimbPoints& arm, bool far,
                 arm.end.y + ty * build.handR * 0.85 - dy / length * build.handR * 0.2, build.handR * 0.42,
                 build.handR * 0.42);
     fillFlat(cr, hands, figure.weight);
-    cairo_arc(cr, arm.end.x, arm.end.y, build.handR, 0, 2 * M_PI);
+    cairo_arc(cr, arm.end.x, arm.end.y, build.handR, 0, 2 * std::numbers::pi);
     fillShape(cr, hands, figure.weight);
     hand = handFor(cr, figure, arm, height);
     if (!held) return;
@@ -212,7 +213,7 @@ void drawArm(cairo_t* cr, const Figure& figure, const LimbPoints& arm, bool far,
     held(cr, hand);
     cairo_restore(cr);
     // the fingers closing over the prop
-    cairo_arc(cr, arm.end.x, arm.end.y, build.handR * 0.78, 0, 2 * M_PI);
+    cairo_arc(cr, arm.end.x, arm.end.y, build.handR * 0.78, 0, 2 * std::numbers::pi);
     fillShape(cr, hands, figure.weight * 0.8);
 }
 
@@ -226,7 +227,7 @@ void drawLeg(cairo_t* cr, const Figure& figure, const LimbPoints& leg, bool far,
 
 void dot(cairo_t* cr, double x, double y, double r) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_arc(cr, x, y, r, 0, 2 * std::numbers::pi);
 }
 
 void drawHusbandTorso(cairo_t* cr, const Figure& figure) {
@@ -342,7 +343,7 @@ void drawSpiritGlow(cairo_t* cr) {
     cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 0.9, 0.7);
     cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 0.9, 0);
     cairo_set_source(cr, glow);
-    cairo_arc(cr, 0, -0.55, 0.6, 0, 2 * M_PI);
+    cairo_arc(cr, 0, -0.55, 0.6, 0, 2 * std::numbers::pi);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
 }
@@ -504,14 +505,9 @@ FigureJoints drawFigure(cairo_t* cr, Who who, const Pose& pose, Placement at) {
 void holdCoin(cairo_t* cr, const Hand& hand) {
     const double r = hand.figureHeight * 0.055, weight = outlineFor(r * 3) * 0.7;
     // held at the fingertips, a little beyond the hand along the forearm
-    const double a = hand.angle * M_PI / 180;
+    const double a = hand.angle * std::numbers::pi / 180;
     const double x = hand.at.x + std::sin(a) * r * 0.9, y = hand.at.y + std::cos(a) * r * 0.9;
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    fillShape(cr, palette::kGold, weight);
-    cairo_arc(cr, x, y, r * 0.68, 0, 2 * M_PI);
-    setColour(cr, palette::kGoldDark);
-    cairo_set_line_width(cr, weight * 0.7);
-    cairo_stroke(cr);
+    drawGoldDisc(cr, x, y, r, weight, r * 0.68, weight * 0.7);
     cairo_move_to(cr, x - r * 0.45, y - r * 0.25);
     cairo_curve_to(cr, x - r * 0.35, y - r * 0.55, x - r * 0.1, y - r * 0.6, x + r * 0.05, y - r * 0.62);
     setColour(cr, palette::kWhite, 0.8);

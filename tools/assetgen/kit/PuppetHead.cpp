@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace puppet {
 namespace {
@@ -58,7 +59,7 @@ void strokeInk(cairo_t* cr, double width) {
 
 void disc(cairo_t* cr, double x, double y, double radius) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
+    cairo_arc(cr, x, y, radius, 0, 2 * std::numbers::pi);
 }
 
 // One eye centred on (x, y); `inward` is the direction towards the nose.
@@ -94,7 +95,7 @@ void drawEye(cairo_t* cr, Eyes eyes, double x, double y, double size, double inw
         break;
     case Eyes::Half:  // the lid drawn halfway down over the eye
         cairo_move_to(cr, x - size * 1.0, y);
-        cairo_arc_negative(cr, x, y, size * 1.0, M_PI, 0);
+        cairo_arc_negative(cr, x, y, size * 1.0, std::numbers::pi, 0);
         cairo_close_path(cr);
         setColour(cr, palette::kInk);
         cairo_fill(cr);
@@ -314,7 +315,7 @@ void hairCap(cairo_t* cr, double r, double from, double to, double fringe, doubl
 void drawSpikes(cairo_t* cr, double r, bool side, Rgb colour, double line) {
     const int count = 5;
     for (int i = 0; i < count; ++i) {
-        const double at = M_PI * (1.05 + 0.9 * i / (count - 1));
+        const double at = std::numbers::pi * (1.05 + 0.9 * i / (count - 1));
         const double bx = r * std::cos(at), by = r * std::sin(at);
         const double sweep = side ? -0.9 : 0.0;
         const double tipX = bx * 1.7 + sweep * r, tipY = by * 1.7 - r * 0.2;
@@ -328,7 +329,7 @@ void drawSpikes(cairo_t* cr, double r, bool side, Rgb colour, double line) {
 
 void drawAfro(cairo_t* cr, double r, Rgb colour, double line) {
     for (int i = 0; i < 9; ++i) {
-        const double at = M_PI * (0.85 + 1.3 * i / 8.0);
+        const double at = std::numbers::pi * (0.85 + 1.3 * i / 8.0);
         disc(cr, r * 0.95 * std::cos(at), r * 0.95 * std::sin(at) - r * 0.25, r * 0.42);
     }
     fillShape(cr, colour, line);
@@ -369,9 +370,9 @@ void drawOwnHair(cairo_t* cr, const HeadLook& head, const Outfit& outfit, double
     case Who::Husband:
         // a cap of dark hair and the tuft that sticks up from it
         if (side)
-            hairCap(cr, r, M_PI * 0.8, M_PI * 1.85, -0.38 * r, 1.04, 3);
+            hairCap(cr, r, std::numbers::pi * 0.8, std::numbers::pi * 1.85, -0.38 * r, 1.04, 3);
         else
-            hairCap(cr, r, M_PI * 1.08, M_PI * 1.92, -0.42 * r, 1.04, 4);
+            hairCap(cr, r, std::numbers::pi * 1.08, std::numbers::pi * 1.92, -0.42 * r, 1.04, 4);
         fillShape(cr, outfit.hair, weight);
         cairo_move_to(cr, -0.2 * r, -0.92 * r);
         cairo_curve_to(cr, -0.25 * r, -1.35 * r, 0.25 * r, -1.5 * r, 0.35 * r, -1.3 * r);
@@ -382,18 +383,18 @@ void drawOwnHair(cairo_t* cr, const HeadLook& head, const Outfit& outfit, double
     case Who::Wife:
         // the fringe swept to one side over her brow
         cairo_new_sub_path(cr);
-        cairo_arc(cr, 0, 0, r * 1.03, M_PI * 1.0, M_PI * 2.0);
+        cairo_arc(cr, 0, 0, r * 1.03, std::numbers::pi * 1.0, std::numbers::pi * 2.0);
         cairo_curve_to(cr, r * 0.9, -0.35 * r, r * 0.5, -0.5 * r, r * 0.15, -0.42 * r);
         cairo_curve_to(cr, -r * 0.3, -0.35 * r, -r * 0.7, -0.2 * r, -r * 1.03, 0);
         cairo_close_path(cr);
         fillShape(cr, outfit.hair, weight);
         break;
     case Who::Runner:
-        hairCap(cr, r, M_PI * (side ? 0.85 : 1.05), M_PI * 1.95, -0.5 * r, 1.03, 5);
+        hairCap(cr, r, std::numbers::pi * (side ? 0.85 : 1.05), std::numbers::pi * 1.95, -0.5 * r, 1.03, 5);
         fillShape(cr, outfit.hair, weight);
         // the headband
         cairo_save(cr);
-        cairo_arc(cr, 0, 0, r * 1.02, 0, 2 * M_PI);
+        cairo_arc(cr, 0, 0, r * 1.02, 0, 2 * std::numbers::pi);
         cairo_clip(cr);
         cairo_rectangle(cr, -r * 1.1, -0.55 * r, r * 2.2, 0.2 * r);
         fillFlat(cr, palette::kDanger, weight * 0.8);
@@ -473,17 +474,17 @@ void drawHead(cairo_t* cr, const HeadLook& head, double r, double weight) {
     if (head.who == Who::Wife) {
         cairo_save(cr);
         cairo_scale(cr, 0.94, 1);
-        cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+        cairo_arc(cr, 0, 0, r, 0, 2 * std::numbers::pi);
         cairo_restore(cr);
     } else {
-        cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+        cairo_arc(cr, 0, 0, r, 0, 2 * std::numbers::pi);
     }
     fillShape(cr, outfit.skin, weight);
     const double earX = -0.3 * r;
     if (head.side && head.costume != Costume::Mantle) {
         ellipsePath(cr, earX, 0.12 * r, r * 0.14, r * 0.19);
         fillFlat(cr, outfit.skin, weight * 0.8);
-        cairo_arc(cr, earX + r * 0.02, 0.12 * r, r * 0.07, M_PI * 0.6, M_PI * 1.5);
+        cairo_arc(cr, earX + r * 0.02, 0.12 * r, r * 0.07, std::numbers::pi * 0.6, std::numbers::pi * 1.5);
         setColour(cr, palette::kInk);
         cairo_set_line_width(cr, weight * 0.6);
         cairo_stroke(cr);
@@ -506,13 +507,14 @@ void drawHead(cairo_t* cr, const HeadLook& head, double r, double weight) {
     if (head.costume == Costume::Mantle) {
         // the figure's own fringe under the hood, then the hood's rim framing the face
         cairo_save(cr);
-        cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+        cairo_arc(cr, 0, 0, r, 0, 2 * std::numbers::pi);
         cairo_clip(cr);
         drawOwnHair(cr, head, outfit, r, weight);
         cairo_restore(cr);
         cairo_new_sub_path(cr);
-        cairo_arc(cr, head.side ? -0.1 * r : 0, -0.05 * r, r * 1.3, M_PI * 0.78, M_PI * 2.22);
-        cairo_arc_negative(cr, head.side ? 0.05 * r : 0, 0.05 * r, r * 1.02, M_PI * 2.2, M_PI * 0.8);
+        cairo_arc(cr, head.side ? -0.1 * r : 0, -0.05 * r, r * 1.3, std::numbers::pi * 0.78, std::numbers::pi * 2.22);
+        cairo_arc_negative(cr, head.side ? 0.05 * r : 0, 0.05 * r, r * 1.02, std::numbers::pi * 2.2,
+                           std::numbers::pi * 0.8);
         cairo_close_path(cr);
         fillShape(cr, outfit.top, weight);
         return;
@@ -530,7 +532,7 @@ void drawHead(cairo_t* cr, const HeadLook& head, double r, double weight) {
         drawSpikes(cr, r, head.side, hex(0x3b6fd6), weight);
         break;
     case Hair::Afro:
-        hairCap(cr, r, M_PI * 1.05, M_PI * 1.95, -0.45 * r, 1.05, 5);
+        hairCap(cr, r, std::numbers::pi * 1.05, std::numbers::pi * 1.95, -0.45 * r, 1.05, 5);
         fillShape(cr, outfit.hair, weight);
         break;
     }
@@ -561,7 +563,7 @@ void drawMarks(cairo_t* cr, Mark marks, Point2 c, double r, double towards) {
         // four bulging strokes: the cross vein on the temple
         const double x = c.x + towards * r * 0.75, y = c.y - r * 0.85, s = r * 0.22;
         for (int q = 0; q < 4; ++q) {
-            const double a = M_PI / 4 + q * M_PI / 2;
+            const double a = std::numbers::pi / 4 + q * std::numbers::pi / 2;
             const double dx = std::cos(a) * s, dy = std::sin(a) * s;
             cairo_move_to(cr, x + dx * 1.6 + dy * 0.6, y + dy * 1.6 - dx * 0.6);
             cairo_curve_to(cr, x + dx * 0.4, y + dy * 0.4, x + dx * 0.4, y + dy * 0.4, x + dx * 1.6 - dy * 0.6,
@@ -584,7 +586,7 @@ void drawMarks(cairo_t* cr, Mark marks, Point2 c, double r, double towards) {
     }
     if (marks & Question) {
         const double x = c.x + towards * r * 1.25, top = c.y - r * 1.95;
-        cairo_arc(cr, x, top + r * 0.22, r * 0.22, M_PI * 1.1, M_PI * 2.3);
+        cairo_arc(cr, x, top + r * 0.22, r * 0.22, std::numbers::pi * 1.1, std::numbers::pi * 2.3);
         cairo_line_to(cr, x, top + r * 0.62);
         strokeInk(cr, line * 1.2);
         disc(cr, x, top + r * 0.85, r * 0.08);
@@ -593,10 +595,10 @@ void drawMarks(cairo_t* cr, Mark marks, Point2 c, double r, double towards) {
     }
     if (marks & Dizzy) {
         for (int i = 0; i < 3; ++i) {
-            const double a = M_PI * (1.15 + 0.35 * i);
+            const double a = std::numbers::pi * (1.15 + 0.35 * i);
             const double x = c.x + std::cos(a) * r * 1.1, y = c.y - r * 1.1 + std::sin(a) * r * 0.35;
             for (int k = 0; k < 10; ++k) {
-                const double ka = -M_PI / 2 + k * M_PI / 5, kr = (k % 2 ? 0.4 : 1.0) * r * 0.22;
+                const double ka = -std::numbers::pi / 2 + k * std::numbers::pi / 5, kr = (k % 2 ? 0.4 : 1.0) * r * 0.22;
                 if (k == 0)
                     cairo_move_to(cr, x + std::cos(ka) * kr, y + std::sin(ka) * kr);
                 else
@@ -630,7 +632,7 @@ void drawMarks(cairo_t* cr, Mark marks, Point2 c, double r, double towards) {
     }
     if (marks & Shock) {
         for (int i = 0; i < 5; ++i) {
-            const double a = M_PI * (1.1 + 0.2 * i);
+            const double a = std::numbers::pi * (1.1 + 0.2 * i);
             cairo_move_to(cr, c.x + std::cos(a) * r * 1.3, c.y + std::sin(a) * r * 1.3);
             cairo_line_to(cr, c.x + std::cos(a) * r * 1.65, c.y + std::sin(a) * r * 1.65);
         }

@@ -1,13 +1,12 @@
 #include "tools/assetgen/kit/Sheet.h"
 
-#include "tools/assetgen/Painter.h"
+#include "tools/assetgen/kit/ArtCall.h"
 #include "tools/assetgen/kit/ArtError.h"
 #include "tools/assetgen/kit/Canvas.h"
 #include "tools/assetgen/kit/Text.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -23,21 +22,6 @@ std::optional<Lang> langOf(const AssetEntry& entry) {
     if (name.rfind("kor", 0) == 0) return Lang::Ko;
     if (name.rfind("jap", 0) == 0) return Lang::Ja;
     return std::nullopt;
-}
-
-cairo_surface_t* surfaceOf(const Image& image) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width(), image.height());
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int row = 0; row < image.height(); ++row)
-        for (int column = 0; column < image.width(); ++column) {
-            const Colour c = image.pixels()[static_cast<std::size_t>(row) * image.width() + column];
-            auto pre = [&](unsigned v) { return (v * c.a + 127) / 255; };
-            const std::uint32_t pixel = (std::uint32_t(c.a) << 24) | (pre(c.r) << 16) | (pre(c.g) << 8) | pre(c.b);
-            std::memcpy(data + row * stride + column * 4, &pixel, 4);
-        }
-    cairo_surface_mark_dirty(surface);
-    return surface;
 }
 
 void chequer(cairo_t* cr, Box box) {
@@ -57,9 +41,9 @@ void drawCell(cairo_t* cr, const AssetEntry& entry, double left, double top) {
     chequer(cr, area);
     std::string caption = entry.file;
     try {
-        const Image picture = paintPicture(entry);
+        const Image picture = drawArt(entry);
         const double scale = std::min({1.0, area.width / picture.width(), area.height / picture.height()});
-        cairo_surface_t* surface = surfaceOf(picture);
+        cairo_surface_t* surface = Canvas::surfaceOf(picture);
         cairo_save(cr);
         cairo_translate(cr, area.x + (area.width - picture.width() * scale) / 2,
                         area.y + (area.height - picture.height() * scale) / 2);

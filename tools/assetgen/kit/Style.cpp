@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -31,10 +32,10 @@ void roundedRect(cairo_t* cr, Box box, double radius) {
     radius = std::min({radius, box.width / 2, box.height / 2});
     const double left = box.x, top = box.y, right = box.x + box.width, bottom = box.y + box.height;
     cairo_new_sub_path(cr);
-    cairo_arc(cr, right - radius, top + radius, radius, -M_PI / 2, 0);
-    cairo_arc(cr, right - radius, bottom - radius, radius, 0, M_PI / 2);
-    cairo_arc(cr, left + radius, bottom - radius, radius, M_PI / 2, M_PI);
-    cairo_arc(cr, left + radius, top + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_arc(cr, right - radius, top + radius, radius, -std::numbers::pi / 2, 0);
+    cairo_arc(cr, right - radius, bottom - radius, radius, 0, std::numbers::pi / 2);
+    cairo_arc(cr, left + radius, bottom - radius, radius, std::numbers::pi / 2, std::numbers::pi);
+    cairo_arc(cr, left + radius, top + radius, radius, std::numbers::pi, 3 * std::numbers::pi / 2);
     cairo_close_path(cr);
 }
 
@@ -120,22 +121,38 @@ void drawPanel(cairo_t* cr, Box box, Rgb colour) {
     fillFlat(cr, colour, weight);
 }
 
+void strokeSegment(cairo_t* cr, Point2 from, Point2 to, double width, Rgb colour) {
+    segmentPath(cr, from, to);
+    setColour(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void drawGoldDisc(cairo_t* cr, double cx, double cy, double radius, double weight, double rimRadius, double rimWidth) {
+    cairo_arc(cr, cx, cy, radius, 0, 2 * std::numbers::pi);
+    fillShape(cr, palette::kGold, weight);
+    cairo_arc(cr, cx, cy, rimRadius, 0, 2 * std::numbers::pi);
+    setColour(cr, palette::kGoldDark);
+    cairo_set_line_width(cr, rimWidth);
+    cairo_stroke(cr);
+}
+
 void drawPadlock(cairo_t* cr, double x, double y, double height) {
     const double width = height * 0.8, weight = std::max(1.5, height * 0.07);
     const double bodyTop = y - height * 0.05;
     cairo_new_sub_path(cr);
-    cairo_arc(cr, x, bodyTop, width * 0.3, M_PI, 2 * M_PI);
+    cairo_arc(cr, x, bodyTop, width * 0.3, std::numbers::pi, 2 * std::numbers::pi);
     cairo_line_to(cr, x + width * 0.3, bodyTop);
     setColour(cr, palette::kInk);
     cairo_set_line_width(cr, weight * 2.2);
     cairo_stroke(cr);
-    cairo_arc(cr, x, bodyTop, width * 0.3, M_PI, 2 * M_PI);
+    cairo_arc(cr, x, bodyTop, width * 0.3, std::numbers::pi, 2 * std::numbers::pi);
     setColour(cr, palette::kMetal);
     cairo_set_line_width(cr, weight);
     cairo_stroke(cr);
     roundedRect(cr, {x - width / 2, bodyTop, width, height * 0.55}, height * 0.08);
     fillShape(cr, palette::kGold, weight);
-    cairo_arc(cr, x, bodyTop + height * 0.22, height * 0.07, 0, 2 * M_PI);
+    cairo_arc(cr, x, bodyTop + height * 0.22, height * 0.07, 0, 2 * std::numbers::pi);
     cairo_rel_line_to(cr, 0, 0);
     setColour(cr, palette::kInk);
     cairo_fill(cr);
@@ -145,7 +162,7 @@ void drawPadlock(cairo_t* cr, double x, double y, double height) {
 
 void drawCloseMark(cairo_t* cr, double x, double y, double radius, Press press) {
     const double weight = std::max(1.5, radius * 0.12);
-    cairo_arc(cr, x, y, radius - weight / 2, 0, 2 * M_PI);
+    cairo_arc(cr, x, y, radius - weight / 2, 0, 2 * std::numbers::pi);
     if (press == Press::Pressed)
         fillFlat(cr, darker(palette::kDanger, 0.25), weight);
     else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/assetgen/kit/Paths.h"
+
 #include <cairo.h>
 
 // The one look of the pack (README, "The picture pack"): flat shapes in a
@@ -35,6 +37,9 @@ inline constexpr Rgb kLeaf = hex(0x4f9e4a);
 inline constexpr Rgb kStone = hex(0x9a9aa6);
 inline constexpr Rgb kMetal = hex(0xb9c3cc);
 inline constexpr Rgb kNight = hex(0x1d1a2e);
+// the mazes' walls and the ladders' columns and rungs: the stages' tables,
+// painted pixel for pixel
+inline constexpr Rgb kTrackWall = hex(0x342c40);
 // what the player wants and what hurts
 inline constexpr Rgb kGold = hex(0xf5c02e);
 inline constexpr Rgb kGoldDark = hex(0xc48a12);
@@ -53,6 +58,29 @@ inline constexpr Rgb kHusbandHair = hex(0x3b2a20);
 inline constexpr Rgb kWifeDress = hex(0xe0506a);
 inline constexpr Rgb kWifeApron = hex(0xfbe7ec);
 inline constexpr Rgb kWifeHair = hex(0x6b3424);
+// the others' outfits
+inline constexpr Rgb kRunnerVest = hex(0x3fae5a);
+inline constexpr Rgb kRunnerSkin = hex(0xe2aa80);
+inline constexpr Rgb kSpiritRobe = hex(0xdcecf7);
+inline constexpr Rgb kSpiritSkin = hex(0xf6e2d0);
+inline constexpr Rgb kMantle = hex(0x6b3f8e);
+inline constexpr Rgb kMantleHeap = hex(0x5a3a78);  // the mantle flung off, lying in the shade
+inline constexpr Rgb kBeeSuit = hex(0xf2ead2);
+inline constexpr Rgb kBeeGlove = hex(0xf0b83a);
+// animals
+inline constexpr Rgb kCatFur = hex(0xf0a04b);
+inline constexpr Rgb kCatStripe = hex(0xc46e28);
+inline constexpr Rgb kCatEye = hex(0x8fd14f);
+inline constexpr Rgb kPink = hex(0xf29bb0);  // noses, ears, a piggy's snout
+inline constexpr Rgb kMouseFur = hex(0xa9a4b4);
+inline constexpr Rgb kSnake = hex(0x6cbf4f);
+inline constexpr Rgb kSnakeDark = hex(0x3f8a36);
+inline constexpr Rgb kSnakeBelly = hex(0xf1e08a);
+inline constexpr Rgb kBeeYellow = hex(0xffcc33);
+inline constexpr Rgb kSpider = hex(0x3a3046);
+// the rooms' earth (their tacks are the red of danger)
+inline constexpr Rgb kDirt = hex(0x8a5a36);
+inline constexpr Rgb kDirtDark = hex(0x5e3a22);
 }  // namespace palette
 
 // The outline every shape is closed with, for a picture of this many pixels
@@ -82,6 +110,14 @@ void fillFlat(cairo_t* cr, Rgb colour, double weight);
 // Strokes the current path as an inked band: the ink `outer` wide, then
 // `colour` `inner` wide along its middle; the path is consumed.
 void strokeInked(cairo_t* cr, Rgb colour, double outer, double inner);
+// A straight line `width` wide in `colour`, with the line cap already set;
+// the colour and the width stay set after it. Every line of the pack is this
+// one, or it saved and changed the cap first.
+void strokeSegment(cairo_t* cr, Point2 from, Point2 to, double width, Rgb colour);
+// The gold disc every coin is: filled in the house style with an outline of
+// `weight`, and a darker ring of `rimWidth` at `rimRadius` inside it. The
+// coins differ in what shines on top (a sparkle, a dot, a star, a glint).
+void drawGoldDisc(cairo_t* cr, double cx, double cy, double radius, double weight, double rimRadius, double rimWidth);
 // A soft shadow under a box, down and to the right of it.
 void dropShadow(cairo_t* cr, Box box, double radius, double offset);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 void shape(Wave& wave, const Adsr& envelope) {
     double length = secondsOf(wave.size());
@@ -29,7 +30,7 @@ void strike(Wave& wave, double attack, double halfLife) {
 void fadeEdges(Wave& wave, double seconds) {
     std::size_t count = std::min(samplesIn(seconds), wave.size() / 2);
     for (std::size_t i = 0; i < count; ++i) {
-        double level = 0.5 - 0.5 * std::cos(3.14159265358979 * i / count);
+        double level = 0.5 - 0.5 * std::cos(std::numbers::pi * i / count);
         wave[i] *= level;
         wave[wave.size() - 1 - i] *= level;
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace items {
@@ -66,7 +67,7 @@ void flute(cairo_t* cr, Box box, bool golden) {
     roundedRect(cr, {4, 10, 26, 22}, 6);
     fillShape(cr, golden ? palette::kGoldDark : palette::kWood, w);
     for (int hole = 0; hole < 6; ++hole) {
-        cairo_arc(cr, 52 + hole * 17, 21, 3.4, 0, 2 * M_PI);
+        cairo_arc(cr, 52 + hole * 17, 21, 3.4, 0, 2 * std::numbers::pi);
         setColour(cr, palette::kInk);
         cairo_fill(cr);
     }
@@ -119,7 +120,7 @@ void cleaner(cairo_t* cr, Box box, int state, double apart) {
     roundedRect(cr, {150, 200, 160, 148}, 40);
     fillShape(cr, body, w);
     for (double wheel : {180.0, 282.0}) {
-        cairo_arc(cr, wheel, 346, 12, 0, 2 * M_PI);
+        cairo_arc(cr, wheel, 346, 12, 0, 2 * std::numbers::pi);
         fillShape(cr, palette::kInk, w);
     }
     if (state == 0) {
@@ -143,8 +144,8 @@ void cleaner(cairo_t* cr, Box box, int state, double apart) {
     setColour(cr, hex(0x8e8490));
     cairo_fill(cr);
     for (double tack : {190.0, 214.0, 262.0, 276.0}) {
-        cairo_arc(cr, tack, 220 + std::fmod(tack, 7), 6, 0, 2 * M_PI);
-        fillFlat(cr, rooms::kTack, w * 0.5);
+        cairo_arc(cr, tack, 220 + std::fmod(tack, 7), 6, 0, 2 * std::numbers::pi);
+        fillFlat(cr, palette::kDanger, w * 0.5);
     }
     if (state == 1) rooms::coin(cr, 236, 212, 20);
     cairo_restore(cr);
@@ -168,7 +169,7 @@ void canOpener(cairo_t* cr, Box box) {
     }
     roundedRect(cr, {-16, -30, 32, 32}, 8);
     fillShape(cr, palette::kMetal, w);
-    cairo_arc(cr, 0, -14, 8, 0, 2 * M_PI);
+    cairo_arc(cr, 0, -14, 8, 0, 2 * std::numbers::pi);
     fillShape(cr, darker(palette::kMetal, 0.15), w);
     // the butterfly key
     cairo_move_to(cr, 16, -14);
@@ -191,7 +192,7 @@ void tongs(cairo_t* cr, Box box) {
         cairo_line_to(cr, 40 + side * 21, 92);
         strokeInked(cr, palette::kButtonBlue, 15, 15 - 2 * w);
     }
-    cairo_arc(cr, 40, 14, 10, 0, 2 * M_PI);
+    cairo_arc(cr, 40, 14, 10, 0, 2 * std::numbers::pi);
     fillShape(cr, palette::kMetal, w);
 }
 
@@ -207,7 +208,7 @@ void chocolates(cairo_t* cr, Box box) {
     cairo_close_path(cr);
     fillShape(cr, rooms::kPink, w);
     for (int piece = 0; piece < 3; ++piece) {
-        cairo_arc(cr, 34 + piece * 16, 46 + (piece == 1 ? 8 : 0), 7, 0, 2 * M_PI);
+        cairo_arc(cr, 34 + piece * 16, 46 + (piece == 1 ? 8 : 0), 7, 0, 2 * std::numbers::pi);
         fillShape(cr, kChocolate, w * 0.6);
     }
     line(cr, 50, 24, 50, 86, 6, kRed);
@@ -262,18 +263,18 @@ void mantle(cairo_t* cr, Box box) {
     cairo_curve_to(cr, 30, 20, 80, 12, 78, 52);
     cairo_curve_to(cr, 96, 70, 108, 110, 104, 150);
     cairo_close_path(cr);
-    fillShape(cr, rooms::kMantle, w);
+    fillShape(cr, rooms::kMantleHeap, w);
     ellipsePath(cr, 56, 44, 16, 18);
-    setColour(cr, darker(rooms::kMantle, 0.45));
+    setColour(cr, darker(rooms::kMantleHeap, 0.45));
     cairo_fill(cr);
     for (double fold : {34.0, 58.0, 80.0}) {
         cairo_move_to(cr, fold, 80);
         cairo_curve_to(cr, fold - 6, 110, fold + 4, 130, fold - 2, 148);
-        setColour(cr, darker(rooms::kMantle, 0.3));
+        setColour(cr, darker(rooms::kMantleHeap, 0.3));
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    cairo_arc(cr, 56, 72, 6, 0, 2 * M_PI);
+    cairo_arc(cr, 56, 72, 6, 0, 2 * std::numbers::pi);
     fillShape(cr, palette::kGold, w * 0.7);
 }
 
@@ -291,9 +292,9 @@ void key(cairo_t* cr, Box box) {
         strokeInked(cr, palette::kGold, 10, 10 - 2 * w);
     }
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 30, 70, 20, 0, 2 * M_PI);
+    cairo_arc(cr, 30, 70, 20, 0, 2 * std::numbers::pi);
     cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, 30, 70, 8, 2 * M_PI, 0);
+    cairo_arc_negative(cr, 30, 70, 8, 2 * std::numbers::pi, 0);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     fillShape(cr, palette::kGold, w);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -308,7 +309,7 @@ void wand(cairo_t* cr, Box box) {
     line(cr, 58, 44, 64, 38, 10 - 2 * w, palette::kWhite);
     // the star at its tip, glittering
     for (int point = 0; point < 10; ++point) {
-        const double angle = -M_PI / 2 + point * M_PI / 5;
+        const double angle = -std::numbers::pi / 2 + point * std::numbers::pi / 5;
         const double reach = point % 2 ? 10 : 22;
         cairo_line_to(cr, 72 + reach * std::cos(angle), 28 + reach * std::sin(angle));
     }
@@ -335,7 +336,7 @@ void diagonal(cairo_t* cr, double size, Shape shape, double width, double height
     const double across = length * (tall ? width / height : height / width);
     cairo_save(cr);
     cairo_translate(cr, size / 2, size / 2);
-    cairo_rotate(cr, tall ? M_PI / 4 : -M_PI / 4);
+    cairo_rotate(cr, tall ? std::numbers::pi / 4 : -std::numbers::pi / 4);
     cairo_translate(cr, -size / 2, -size / 2);
     const Box box = tall ? Box{(size - across) / 2, (size - length) / 2, across, length}
                          : Box{(size - length) / 2, (size - across) / 2, length, across};

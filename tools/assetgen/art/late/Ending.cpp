@@ -8,12 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace late {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 constexpr Words kWords[] = {
     {"ending.line", "He never hid a coin again... probably.", "그 뒤로 그는 비상금을 숨기지 않았다… 아마도.",
@@ -29,7 +28,7 @@ void drawCurtain(Canvas& canvas, const ArtCall&) {
     const Rgb red = hex(0xb8394a);
     roundedRect(cr, {W * 0.2, H * 0.12, W * 0.6, H * 0.7}, 8);
     fillShape(cr, hex(0x2c3560), w);
-    cairo_arc(cr, W * 0.62, H * 0.3, 30, 0, 2 * kPi);
+    cairo_arc(cr, W * 0.62, H * 0.3, 30, 0, 2 * std::numbers::pi);
     fillFlat(cr, hex(0xfff0b0), w * 0.5);
     for (int i = 0; i < 6; ++i)
         drawSparkle(cr, W * (0.28 + i * 0.085), H * (0.22 + ((i * 7) % 5) * 0.09), 10, palette::kWhite);
@@ -73,7 +72,7 @@ void drawAnger(Canvas& canvas, const ArtCall& call) {
     // a pale burst behind it, so the mark stands out on the red curtain
     cairo_new_path(cr);
     for (int i = 0; i < 24; ++i) {
-        const double a = i * kPi / 12, r = (i % 2 ? 0.36 : 0.48) * W * (0.7 + level * 0.045);
+        const double a = i * std::numbers::pi / 12, r = (i % 2 ? 0.36 : 0.48) * W * (0.7 + level * 0.045);
         cairo_line_to(cr, W / 2 + r * std::cos(a), H / 2 + r * std::sin(a));
     }
     cairo_close_path(cr);

@@ -6,12 +6,11 @@
 #include "tools/assetgen/art/late/Shapes.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace late {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // "mound whole|smashed": a mound of earth with a tuft of grass, or its
 // broken chunks flying apart.

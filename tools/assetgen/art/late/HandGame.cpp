@@ -9,12 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace late {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 constexpr Words kWords[] = {
     {"handgame.versus", "VS", "VS", "VS"},
@@ -45,7 +44,7 @@ void drawVersus(Canvas& canvas, const ArtCall& call) {
     const double W = canvas.width();
     const double cx = W / 2, cy = 80, r = 46;
     strokeLine(cr, {cx, 0}, {cx, cy - r}, 4, palette::kInk);
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, r, 0, 2 * std::numbers::pi);
     fillShape(cr, palette::kGold, outlineFor(W));
     TextStyle style;
     style.size = r;

@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace late {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 double weightFor(Box box) {
     return outlineFor(std::min(box.width, box.height));
@@ -21,11 +20,12 @@ void drawLock(cairo_t* cr, Box b) {
     const Rgb hair = palette::kHusbandHair;
     const Point2 curls[] = {{0.3, 0.55}, {0.5, 0.45}, {0.7, 0.55}, {0.38, 0.32}, {0.62, 0.32}, {0.5, 0.2}};
     for (Point2 c : curls) {
-        cairo_arc(cr, b.x + b.width * c.x, b.y + b.height * c.y, b.width * 0.17, 0, 2 * kPi);
+        cairo_arc(cr, b.x + b.width * c.x, b.y + b.height * c.y, b.width * 0.17, 0, 2 * std::numbers::pi);
         fillShape(cr, hair, w);
     }
     for (Point2 c : curls) {
-        cairo_arc(cr, b.x + b.width * c.x - 2, b.y + b.height * c.y - 2, b.width * 0.07, kPi, 1.8 * kPi);
+        cairo_arc(cr, b.x + b.width * c.x - 2, b.y + b.height * c.y - 2, b.width * 0.07, std::numbers::pi,
+                  1.8 * std::numbers::pi);
         setColour(cr, lighter(hair, 0.35));
         cairo_set_line_width(cr, w * 0.8);
         cairo_stroke(cr);
@@ -59,7 +59,8 @@ void drawFrame(cairo_t* cr, Box b) {
                      {picture.x + picture.width, picture.y + picture.height * 0.45},
                      {picture.x + picture.width, picture.y + picture.height}});
     fillFlat(cr, palette::kGrass, w * 0.5);
-    cairo_arc(cr, picture.x + picture.width * 0.75, picture.y + picture.height * 0.25, picture.width * 0.1, 0, 2 * kPi);
+    cairo_arc(cr, picture.x + picture.width * 0.75, picture.y + picture.height * 0.25, picture.width * 0.1, 0,
+              2 * std::numbers::pi);
     fillFlat(cr, palette::kGold, w * 0.4);
     // the cord it hangs by
     cairo_move_to(cr, b.x + b.width * 0.3, b.y + b.height * 0.18);
@@ -74,11 +75,11 @@ void drawRemote(cairo_t* cr, Box b, double angle) {
     const double w = weightFor(b);
     cairo_save(cr);
     cairo_translate(cr, b.x + b.width / 2, b.y + b.height / 2);
-    cairo_rotate(cr, angle * kPi / 180);
+    cairo_rotate(cr, angle * std::numbers::pi / 180);
     const double rw = b.width * 0.34, rh = b.height * 0.8;
     roundedRect(cr, {-rw / 2, -rh / 2, rw, rh}, rw * 0.25);
     fillShape(cr, hex(0x3a3f4c), w);
-    cairo_arc(cr, 0, -rh * 0.3, rw * 0.2, 0, 2 * kPi);
+    cairo_arc(cr, 0, -rh * 0.3, rw * 0.2, 0, 2 * std::numbers::pi);
     fillFlat(cr, palette::kDanger, w * 0.5);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 2; ++col) {
@@ -146,18 +147,18 @@ void drawWateringCan(cairo_t* cr, Box b, double tilt) {
     const Rgb tin = hex(0x5cc0a8);
     cairo_save(cr);
     cairo_translate(cr, b.x + b.width / 2, b.y + b.height / 2);
-    cairo_rotate(cr, tilt * kPi / 180);
+    cairo_rotate(cr, tilt * std::numbers::pi / 180);
     const double s = std::min(b.width, b.height);
     // spout to the left, handle over the top
     polygonPath(cr, {{-s * 0.2, s * 0.1}, {-s * 0.5, -s * 0.22}, {-s * 0.44, -s * 0.28}, {-s * 0.14, -s * 0.04}});
     fillShape(cr, tin, w);
     ellipsePath(cr, -s * 0.49, -s * 0.26, s * 0.07, s * 0.05);
     fillShape(cr, darker(tin, 0.1), w);
-    cairo_arc(cr, s * 0.05, -s * 0.12, s * 0.24, kPi, 2 * kPi);
+    cairo_arc(cr, s * 0.05, -s * 0.12, s * 0.24, std::numbers::pi, 2 * std::numbers::pi);
     setColour(cr, palette::kInk);
     cairo_set_line_width(cr, s * 0.07 + 2 * w);
     cairo_stroke(cr);
-    cairo_arc(cr, s * 0.05, -s * 0.12, s * 0.24, kPi, 2 * kPi);
+    cairo_arc(cr, s * 0.05, -s * 0.12, s * 0.24, std::numbers::pi, 2 * std::numbers::pi);
     setColour(cr, darker(tin, 0.2));
     cairo_set_line_width(cr, s * 0.07);
     cairo_stroke(cr);
@@ -206,7 +207,7 @@ void drawClippers(cairo_t* cr, Box b, double angle) {
     const double s = std::min(b.width, b.height);
     cairo_save(cr);
     cairo_translate(cr, b.x + b.width / 2, b.y + b.height / 2);
-    cairo_rotate(cr, angle * kPi / 180);
+    cairo_rotate(cr, angle * std::numbers::pi / 180);
     // the comb of the blade at the top
     for (int i = 0; i < 6; ++i) {
         cairo_rectangle(cr, -s * 0.2 + i * s * 0.07, -s * 0.48, s * 0.04, s * 0.12);
@@ -230,7 +231,7 @@ void drawHammer(cairo_t* cr, double x, double y, double length, double angle) {
     const double w = outlineFor(length);
     cairo_save(cr);
     cairo_translate(cr, x, y);
-    cairo_rotate(cr, angle * kPi / 180);
+    cairo_rotate(cr, angle * std::numbers::pi / 180);
     roundedRect(cr, {-length * 0.06, -length * 0.82, length * 0.12, length * 0.82}, length * 0.04);
     fillShape(cr, palette::kWood, w);
     roundedRect(cr, {-length * 0.3, -length, length * 0.6, length * 0.24}, length * 0.04);
@@ -247,7 +248,7 @@ void drawFlute(cairo_t* cr, Box b) {
     roundedRect(cr, {b.x + w, y, b.width - 2 * w, h}, h / 2);
     fillShape(cr, body, w);
     for (int i = 0; i < 6; ++i) {
-        cairo_arc(cr, b.x + b.width * (0.3 + i * 0.1), y + h / 2, h * 0.16, 0, 2 * kPi);
+        cairo_arc(cr, b.x + b.width * (0.3 + i * 0.1), y + h / 2, h * 0.16, 0, 2 * std::numbers::pi);
         fillFlat(cr, darker(body, 0.45), w * 0.4);
     }
     cairo_rectangle(cr, b.x + b.width * 0.12, y, b.width * 0.04, h);
@@ -261,11 +262,11 @@ void drawHeadgear(cairo_t* cr, int item, double cx, double headTop, double width
     case 7: {
         // an armadillo's banded shell as a cap: curl up in it and roll
         const Rgb shell = hex(0xc8965a);
-        cairo_arc(cr, cx, headTop + r * 0.55, r * 1.02, kPi, 2 * kPi);
+        cairo_arc(cr, cx, headTop + r * 0.55, r * 1.02, std::numbers::pi, 2 * std::numbers::pi);
         cairo_close_path(cr);
         fillShape(cr, shell, w);
         for (int i = 1; i <= 3; ++i) {
-            const double a = kPi + i * kPi / 4;
+            const double a = std::numbers::pi + i * std::numbers::pi / 4;
             cairo_move_to(cr, cx, headTop + r * 0.55);
             cairo_line_to(cr, cx + r * 1.02 * std::cos(a), headTop + r * 0.55 + r * 1.02 * std::sin(a));
         }
@@ -273,7 +274,8 @@ void drawHeadgear(cairo_t* cr, int item, double cx, double headTop, double width
         cairo_set_line_width(cr, w);
         cairo_stroke(cr);
         for (int i = 0; i < 3; ++i) {
-            cairo_arc(cr, cx, headTop + r * 0.55, r * (0.3 + i * 0.25), kPi + 0.15, 2 * kPi - 0.15);
+            cairo_arc(cr, cx, headTop + r * 0.55, r * (0.3 + i * 0.25), std::numbers::pi + 0.15,
+                      2 * std::numbers::pi - 0.15);
             setColour(cr, darker(shell, 0.2));
             cairo_set_line_width(cr, w * 0.7);
             cairo_stroke(cr);
@@ -296,7 +298,7 @@ void drawHeadgear(cairo_t* cr, int item, double cx, double headTop, double width
         }
         cairo_move_to(cr, cx - r * 1.05, headTop + r * 0.75);
         for (int i = 0; i <= 8; ++i) {
-            const double a = kPi + i * kPi / 8;
+            const double a = std::numbers::pi + i * std::numbers::pi / 8;
             const double rr = (i % 2 == 0) ? r * 1.1 : r * 0.85;
             cairo_line_to(cr, cx + rr * std::cos(a), headTop + r * 0.55 + rr * std::sin(a));
         }
@@ -308,7 +310,7 @@ void drawHeadgear(cairo_t* cr, int item, double cx, double headTop, double width
     case 9: {
         // a striped cap with a propeller on top: it lifts whoever wears it
         const Rgb cap = hex(0x5aa0f0);
-        cairo_arc(cr, cx, headTop + r * 0.55, r * 0.95, kPi, 2 * kPi);
+        cairo_arc(cr, cx, headTop + r * 0.55, r * 0.95, std::numbers::pi, 2 * std::numbers::pi);
         cairo_close_path(cr);
         fillShape(cr, cap, w);
         cairo_move_to(cr, cx - r * 0.3, headTop - r * 0.38);
@@ -323,7 +325,7 @@ void drawHeadgear(cairo_t* cr, int item, double cx, double headTop, double width
             ellipsePath(cr, cx + side * r * 0.55, headTop - r * 0.78, r * 0.55, r * 0.14);
             fillShape(cr, palette::kDanger, w * 0.8);
         }
-        cairo_arc(cr, cx, headTop - r * 0.78, r * 0.1, 0, 2 * kPi);
+        cairo_arc(cr, cx, headTop - r * 0.78, r * 0.1, 0, 2 * std::numbers::pi);
         fillFlat(cr, palette::kGold, w * 0.5);
         break;
     }
@@ -337,10 +339,10 @@ void drawClover(cairo_t* cr, double cx, double cy, double size) {
     strokeLine(cr, {cx, cy}, {cx + size * 0.15, cy + size * 0.5}, size * 0.12 + 2 * w, palette::kInk);
     strokeLine(cr, {cx, cy}, {cx + size * 0.15, cy + size * 0.5}, size * 0.12, palette::kLeaf);
     for (int i = 0; i < 4; ++i) {
-        const double a = i * kPi / 2 + kPi / 4;
+        const double a = i * std::numbers::pi / 2 + std::numbers::pi / 4;
         cairo_save(cr);
         cairo_translate(cr, cx + std::cos(a) * size * 0.2, cy + std::sin(a) * size * 0.2);
-        cairo_rotate(cr, a + kPi / 4);
+        cairo_rotate(cr, a + std::numbers::pi / 4);
         cairo_move_to(cr, 0, size * 0.2);
         cairo_curve_to(cr, -size * 0.35, -size * 0.05, -size * 0.1, -size * 0.3, 0, -size * 0.1);
         cairo_curve_to(cr, size * 0.1, -size * 0.3, size * 0.35, -size * 0.05, 0, size * 0.2);
@@ -348,7 +350,7 @@ void drawClover(cairo_t* cr, double cx, double cy, double size) {
         cairo_restore(cr);
         fillShape(cr, palette::kGrass, w);
     }
-    cairo_arc(cr, cx, cy, size * 0.08, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, size * 0.08, 0, 2 * std::numbers::pi);
     fillFlat(cr, palette::kGold, w * 0.6);
 }
 

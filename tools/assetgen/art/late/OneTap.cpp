@@ -7,12 +7,12 @@
 #include "tools/assetgen/kit/Creatures.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace late {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 const Rgb kPiggy = hex(0xf5a0b8);
 
 // The wife's piggy bank, pink with a red bow: "calm" smiling, "shocked"
@@ -34,7 +34,7 @@ void drawPiggyBank(Canvas& canvas, const ArtCall& call) {
     ellipsePath(cr, cx + W * 0.33, cy + H * 0.02, W * 0.07, H * 0.1);
     fillShape(cr, darker(kPiggy, 0.1), w);
     for (double dy : {-0.03, 0.05}) {
-        cairo_arc(cr, cx + W * 0.34, cy + H * dy, 2.5, 0, 2 * kPi);
+        cairo_arc(cr, cx + W * 0.34, cy + H * dy, 2.5, 0, 2 * std::numbers::pi);
         setColour(cr, palette::kInk);
         cairo_fill(cr);
     }
@@ -50,19 +50,19 @@ void drawPiggyBank(Canvas& canvas, const ArtCall& call) {
     }
     const double ex = cx + W * 0.18, ey = cy - H * 0.08;
     if (shocked) {
-        cairo_arc(cr, ex, ey, H * 0.07, 0, 2 * kPi);
+        cairo_arc(cr, ex, ey, H * 0.07, 0, 2 * std::numbers::pi);
         fillShape(cr, palette::kWhite, w * 0.7);
-        cairo_arc(cr, ex, ey, H * 0.025, 0, 2 * kPi);
+        cairo_arc(cr, ex, ey, H * 0.025, 0, 2 * std::numbers::pi);
         setColour(cr, palette::kInk);
         cairo_fill(cr);
         ellipsePath(cr, cx - W * 0.3, cy - H * 0.35, W * 0.025, H * 0.06);
         fillFlat(cr, hex(0x5ab4f0), 1);
         roundedRect(cr, {W * 0.84, H * 0.04, W * 0.06, H * 0.26}, 3);
         fillShape(cr, palette::kDanger, w);
-        cairo_arc(cr, W * 0.87, H * 0.38, W * 0.035, 0, 2 * kPi);
+        cairo_arc(cr, W * 0.87, H * 0.38, W * 0.035, 0, 2 * std::numbers::pi);
         fillShape(cr, palette::kDanger, w);
     } else {
-        cairo_arc(cr, ex, ey + 3, H * 0.04, kPi, 2 * kPi);
+        cairo_arc(cr, ex, ey + 3, H * 0.04, std::numbers::pi, 2 * std::numbers::pi);
         setColour(cr, palette::kInk);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
@@ -76,13 +76,13 @@ void drawSpider(Canvas& canvas, const ArtCall&) {
     const double W = canvas.width(), H = canvas.height();
     // the web spun across the corner
     for (int i = 0; i < 5; ++i) {
-        const double a = i * kPi / 8;
+        const double a = i * std::numbers::pi / 8;
         strokeLine(cr, {0, 0}, {W * 0.95 * std::cos(a), H * 0.95 * std::sin(a)}, 1.5, hex(0xe8e8f0));
     }
     for (int ring = 1; ring <= 3; ++ring) {
         cairo_new_path(cr);
         for (int i = 0; i <= 4; ++i) {
-            const double a = i * kPi / 8, r = W * 0.28 * ring;
+            const double a = i * std::numbers::pi / 8, r = W * 0.28 * ring;
             if (i == 0)
                 cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
             else

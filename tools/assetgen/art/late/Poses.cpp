@@ -7,12 +7,12 @@
 #include "tools/assetgen/art/late/Shapes.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace late {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 const Rgb kRubber = hex(0xf7b8b0);
 
 double headTop(const FigureJoints& j) {
@@ -91,16 +91,16 @@ void remoteInHand(cairo_t* cr, const FigureJoints& j, bool signal) {
     const Point2 at = j.nearHand.at;
     cairo_save(cr);
     cairo_translate(cr, at.x, at.y);
-    cairo_rotate(cr, kPi / 2);
+    cairo_rotate(cr, std::numbers::pi / 2);
     roundedRect(cr, {-s * 0.25, -s * 0.5, s * 0.5, s}, s * 0.1);
     fillShape(cr, hex(0x3a3f4c), 2);
-    cairo_arc(cr, 0, -s * 0.3, s * 0.1, 0, 2 * kPi);
+    cairo_arc(cr, 0, -s * 0.3, s * 0.1, 0, 2 * std::numbers::pi);
     fillFlat(cr, palette::kDanger, 1);
     cairo_restore(cr);
     if (!signal) return;
     for (int i = 1; i <= 3; ++i) {
         cairo_new_path(cr);
-        cairo_arc(cr, at.x - s * 0.5, at.y, s * 0.4 * i, kPi * 0.75, kPi * 1.25);
+        cairo_arc(cr, at.x - s * 0.5, at.y, s * 0.4 * i, std::numbers::pi * 0.75, std::numbers::pi * 1.25);
         setColour(cr, palette::kDanger);
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
@@ -122,13 +122,13 @@ void goggles(cairo_t* cr, const FigureJoints& j) {
 void magnet(cairo_t* cr, Point2 at, double size) {
     cairo_save(cr);
     cairo_translate(cr, at.x, at.y);
-    cairo_rotate(cr, kPi / 2);
+    cairo_rotate(cr, std::numbers::pi / 2);
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, size * 0.5, kPi, 2 * kPi);
+    cairo_arc(cr, 0, 0, size * 0.5, std::numbers::pi, 2 * std::numbers::pi);
     setColour(cr, palette::kInk);
     cairo_set_line_width(cr, size * 0.34 + 4);
     cairo_stroke(cr);
-    cairo_arc(cr, 0, 0, size * 0.5, kPi, 2 * kPi);
+    cairo_arc(cr, 0, 0, size * 0.5, std::numbers::pi, 2 * std::numbers::pi);
     setColour(cr, palette::kDanger);
     cairo_set_line_width(cr, size * 0.34);
     cairo_stroke(cr);

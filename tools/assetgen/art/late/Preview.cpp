@@ -4,12 +4,11 @@
 // drifts from its room.
 
 #include "tools/assetgen/AssetList.h"
-#include "tools/assetgen/Painter.h"
 #include "tools/assetgen/art/late/LateArt.h"
 #include "tools/assetgen/art/late/Shapes.h"
+#include "tools/assetgen/kit/ArtCall.h"
 #include "tools/assetgen/kit/ArtError.h"
 
-#include <cstring>
 #include <map>
 #include <span>
 #include <string>
@@ -213,24 +212,14 @@ const AssetEntry& listed(const char* file) {
 const Image& painted(const char* file) {
     static std::map<std::string, Image> done;
     auto found = done.find(file);
-    if (found == done.end()) found = done.emplace(file, paintPicture(listed(file))).first;
+    if (found == done.end()) found = done.emplace(file, drawArt(listed(file))).first;
     return found->second;
 }
 
 // The listed picture `file`, drawn as the pack draws it, at (x, y) and `scale`.
 void drawListed(cairo_t* cr, const Piece& piece) {
     const Image& image = painted(piece.file);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width(), image.height());
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int row = 0; row < image.height(); ++row)
-        for (int column = 0; column < image.width(); ++column) {
-            const Colour c = image.pixels()[static_cast<std::size_t>(row) * image.width() + column];
-            auto pre = [&c](std::uint8_t v) { return static_cast<std::uint32_t>((v * c.a + 127) / 255); };
-            const std::uint32_t pixel = (std::uint32_t{c.a} << 24) | (pre(c.r) << 16) | (pre(c.g) << 8) | pre(c.b);
-            std::memcpy(data + row * stride + column * 4, &pixel, 4);
-        }
-    cairo_surface_mark_dirty(surface);
+    cairo_surface_t* surface = Canvas::surfaceOf(image);
     cairo_save(cr);
     cairo_translate(cr, piece.x, piece.y);
     cairo_scale(cr, piece.scale, piece.scale);

@@ -7,19 +7,18 @@
 #include "tools/assetgen/kit/Creatures.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace late {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Every game-over scene sits in the same round frame as the other stages'
 // (wall above, floor below), its ring drawn over the scene.
 constexpr double kFloorY = 250;
 
 double sceneFrame(cairo_t* cr, double W, double H) {
-    cairo_arc(cr, W / 2, H / 2, W / 2 - 8, 0, 2 * kPi);
+    cairo_arc(cr, W / 2, H / 2, W / 2 - 8, 0, 2 * std::numbers::pi);
     cairo_clip(cr);
     cairo_rectangle(cr, 0, 0, W, kFloorY);
     setColour(cr, palette::kWall);
@@ -33,7 +32,7 @@ double sceneFrame(cairo_t* cr, double W, double H) {
 void sceneRing(cairo_t* cr, double W, double H) {
     cairo_reset_clip(cr);
     cairo_new_path(cr);
-    cairo_arc(cr, W / 2, H / 2, W / 2 - 8, 0, 2 * kPi);
+    cairo_arc(cr, W / 2, H / 2, W / 2 - 8, 0, 2 * std::numbers::pi);
     setColour(cr, palette::kInk);
     cairo_set_line_width(cr, 8);
     cairo_stroke(cr);
@@ -62,7 +61,7 @@ void drawLostScene(Canvas& canvas, const ArtCall& call) {
         pose.farArm = {100, 0};
         cairo_save(cr);
         cairo_translate(cr, W * 0.8, floor - 6);
-        cairo_rotate(cr, -kPi / 2);
+        cairo_rotate(cr, -std::numbers::pi / 2);
         const FigureJoints j = drawFigure(cr, Who::Husband, pose, {0, 0, H * 0.5});
         drawHeadgear(cr, 9, j.head.x, j.head.y - j.headRadius, j.headRadius * 2);
         cairo_restore(cr);
@@ -74,7 +73,7 @@ void drawLostScene(Canvas& canvas, const ArtCall& call) {
         // three jumps in the shell cap, none anywhere near the coin
         drawCoin(cr, W * 0.5, H * 0.12, 24);
         for (int i = 0; i < 3; ++i) {
-            cairo_arc(cr, W * (0.3 + i * 0.2), floor - 20, W * 0.09, kPi, 2 * kPi);
+            cairo_arc(cr, W * (0.3 + i * 0.2), floor - 20, W * 0.09, std::numbers::pi, 2 * std::numbers::pi);
             setColour(cr, palette::kInk);
             const double dashes[] = {8, 6};
             cairo_set_dash(cr, dashes, 2, 0);
@@ -143,7 +142,7 @@ void moneyCard(cairo_t* cr, double W, double H) {
     cairo_translate(cr, W / 2, H * 0.45);
     for (int i = 0; i < 16; ++i) {
         cairo_move_to(cr, 0, 0);
-        cairo_arc(cr, 0, 0, W * 0.48, i * kPi / 8, i * kPi / 8 + kPi / 16);
+        cairo_arc(cr, 0, 0, W * 0.48, i * std::numbers::pi / 8, i * std::numbers::pi / 8 + std::numbers::pi / 16);
         cairo_close_path(cr);
         setColour(cr, hex(0xffe8a0), 0.8);
         cairo_fill(cr);
@@ -166,10 +165,10 @@ void drawWonScene(Canvas& canvas, const ArtCall& call) {
         break;
     case 2:  // the shell ball bouncing off with the coin
         drawCoin(cr, cx + 70, cy - 30, 40);
-        cairo_arc(cr, cx - 40, cy + 20, 62, 0, 2 * kPi);
+        cairo_arc(cr, cx - 40, cy + 20, 62, 0, 2 * std::numbers::pi);
         fillShape(cr, hex(0xc8965a), 4);
         for (int i = 0; i < 3; ++i) {
-            cairo_arc(cr, cx - 40, cy + 20, 62 - i * 18, kPi * 1.1, kPi * 1.9);
+            cairo_arc(cr, cx - 40, cy + 20, 62 - i * 18, std::numbers::pi * 1.1, std::numbers::pi * 1.9);
             setColour(cr, darker(hex(0xc8965a), 0.3));
             cairo_set_line_width(cr, 4);
             cairo_stroke(cr);
@@ -183,24 +182,24 @@ void drawWonScene(Canvas& canvas, const ArtCall& call) {
         break;
     case 4: {  // the spider with the coin on its thread
         strokeLine(cr, {cx, 0}, {cx, cy + 20}, 4, palette::kWhite);
-        cairo_arc(cr, cx, cy - 60, 34, 0, 2 * kPi);
+        cairo_arc(cr, cx, cy - 60, 34, 0, 2 * std::numbers::pi);
         fillShape(cr, hex(0x4a4060), 4);
         for (int side = -1; side <= 1; side += 2)
             for (int i = 0; i < 3; ++i)
                 strokeLine(cr, {cx, cy - 60}, {cx + side * 60, cy - 90 + i * 30}, 6, palette::kInk);
         for (int side = -1; side <= 1; side += 2) {
-            cairo_arc(cr, cx + side * 12, cy - 64, 8, 0, 2 * kPi);
+            cairo_arc(cr, cx + side * 12, cy - 64, 8, 0, 2 * std::numbers::pi);
             fillShape(cr, palette::kWhite, 2);
         }
         drawCoin(cr, cx, cy + 60, 46);
         break;
     }
     case 5:  // the magnet with the coin stuck to it
-        cairo_arc(cr, cx - 30, cy, 60, kPi / 2, kPi * 1.5);
+        cairo_arc(cr, cx - 30, cy, 60, std::numbers::pi / 2, std::numbers::pi * 1.5);
         setColour(cr, palette::kInk);
         cairo_set_line_width(cr, 44);
         cairo_stroke(cr);
-        cairo_arc(cr, cx - 30, cy, 60, kPi / 2, kPi * 1.5);
+        cairo_arc(cr, cx - 30, cy, 60, std::numbers::pi / 2, std::numbers::pi * 1.5);
         setColour(cr, palette::kDanger);
         cairo_set_line_width(cr, 36);
         cairo_stroke(cr);

@@ -8,13 +8,13 @@
 #include "tools/assetgen/kit/Text.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace late {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 const Rgb kSteel = hex(0x7c8a9a);
 
 // The wardrobe standing open: both doors swung out, a shelf inside at the
@@ -51,7 +51,7 @@ void drawOpenWardrobe(Canvas& canvas, const ArtCall&) {
                          {edge, body.y + body.height - 22},
                          {hinge, body.y + body.height - 6}});
         fillShape(cr, lighter(palette::kWood, 0.1), w);
-        cairo_arc(cr, edge - side * 8, H / 2, 4, 0, 2 * kPi);
+        cairo_arc(cr, edge - side * 8, H / 2, 4, 0, 2 * std::numbers::pi);
         fillFlat(cr, palette::kGold, w * 0.5);
     }
 }
@@ -63,7 +63,7 @@ void drawRemoteLying(Canvas& canvas, const ArtCall&) {
     const double w = outlineFor(H * 1.5);
     roundedRect(cr, {4, H * 0.2, W - 8, H * 0.6}, H * 0.2);
     fillShape(cr, hex(0x3a3f4c), w);
-    cairo_arc(cr, W * 0.15, H * 0.5, H * 0.14, 0, 2 * kPi);
+    cairo_arc(cr, W * 0.15, H * 0.5, H * 0.14, 0, 2 * std::numbers::pi);
     fillFlat(cr, palette::kDanger, w * 0.5);
     for (int i = 0; i < 5; ++i) {
         roundedRect(cr, {W * (0.32 + i * 0.12), H * 0.38, W * 0.08, H * 0.24}, 2);
@@ -82,7 +82,7 @@ void drawSafe(Canvas& canvas, const ArtCall& call) {
     fillShape(cr, kSteel, w);
     for (Point2 bolt : {Point2{10, 10}, Point2{body.width - 10, 10}})
         for (double y : {bolt.y, body.height - 10}) {
-            cairo_arc(cr, body.x + bolt.x, body.y + y, 3.5, 0, 2 * kPi);
+            cairo_arc(cr, body.x + bolt.x, body.y + y, 3.5, 0, 2 * std::numbers::pi);
             fillFlat(cr, lighter(kSteel, 0.4), 1);
         }
     // the dark display the entered digits light up

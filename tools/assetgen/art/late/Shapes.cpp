@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace late {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 double radians(double degrees) {
-    return degrees * kPi / 180;
+    return degrees * std::numbers::pi / 180;
 }
 
 }  // namespace
@@ -26,11 +25,7 @@ double shorter(const Canvas& canvas) {
 void strokeLine(cairo_t* cr, Point2 from, Point2 to, double width, Rgb colour) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, from.x, from.y);
-    cairo_line_to(cr, to.x, to.y);
-    setColour(cr, colour);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    strokeSegment(cr, from, to, width, colour);
     cairo_restore(cr);
 }
 
@@ -41,12 +36,7 @@ void inkedLine(cairo_t* cr, Point2 from, Point2 to, double width, Rgb colour, do
 
 void drawCoin(cairo_t* cr, double cx, double cy, double radius) {
     const double weight = outlineFor(radius * 2);
-    cairo_arc(cr, cx, cy, radius - weight / 2, 0, 2 * kPi);
-    fillShape(cr, palette::kGold, weight);
-    cairo_arc(cr, cx, cy, radius * 0.72, 0, 2 * kPi);
-    setColour(cr, palette::kGoldDark);
-    cairo_set_line_width(cr, std::max(1.0, radius * 0.08));
-    cairo_stroke(cr);
+    drawGoldDisc(cr, cx, cy, radius - weight / 2, weight, radius * 0.72, std::max(1.0, radius * 0.08));
     // the raised star
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -108,7 +98,7 @@ void drawAngerMark(cairo_t* cr, double cx, double cy, double size) {
     for (int i = 0; i < 4; ++i) {
         const double a = radians(45 + i * 90);
         const double px = cx + std::cos(a) * size * 0.56, py = cy + std::sin(a) * size * 0.56;
-        const double towards = a + kPi;
+        const double towards = a + std::numbers::pi;
         cairo_new_path(cr);
         cairo_arc(cr, px, py, size * 0.3, towards - 0.62, towards + 0.62);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -8,12 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace late {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // "swingbar [X,Y,W,H ...]": a wooden beam across the top; with boxes, only
 // its two ends (the gap between them is the way up), as the boxes say.
@@ -27,7 +26,7 @@ void drawSwingBar(Canvas& canvas, const ArtCall& call) {
         cairo_rectangle(cr, beam.x, beam.y, beam.width, beam.height);
         fillShape(cr, palette::kWood, w);
         for (double x = beam.x + 40; x < beam.x + beam.width - 20; x += 80) {
-            cairo_arc(cr, x, beam.y + beam.height / 2, beam.height * 0.14, 0, 2 * kPi);
+            cairo_arc(cr, x, beam.y + beam.height / 2, beam.height * 0.14, 0, 2 * std::numbers::pi);
             fillFlat(cr, palette::kWoodDark, w * 0.4);
         }
     }
@@ -46,11 +45,11 @@ void drawSwingStone(Canvas& canvas, const ArtCall&) {
 void drawLeaves(cairo_t* cr, double cx, double cy, double r, double weight) {
     const Point2 puffs[] = {{0, -0.55}, {-0.55, -0.15}, {0.55, -0.15}, {-0.35, 0.35}, {0.35, 0.35}, {0, 0}};
     for (Point2 p : puffs) {
-        cairo_arc(cr, cx + p.x * r, cy + p.y * r, r * 0.55, 0, 2 * kPi);
+        cairo_arc(cr, cx + p.x * r, cy + p.y * r, r * 0.55, 0, 2 * std::numbers::pi);
         fillShape(cr, palette::kLeaf, weight);
     }
     for (Point2 p : puffs) {
-        cairo_arc(cr, cx + p.x * r * 0.9 - r * 0.1, cy + p.y * r * 0.9 - r * 0.12, r * 0.2, 0, 2 * kPi);
+        cairo_arc(cr, cx + p.x * r * 0.9 - r * 0.1, cy + p.y * r * 0.9 - r * 0.12, r * 0.2, 0, 2 * std::numbers::pi);
         setColour(cr, lighter(palette::kLeaf, 0.25));
         cairo_fill(cr);
     }
@@ -98,7 +97,7 @@ void drawTree(Canvas& canvas, const ArtCall& call) {
         // the crown lying on the ground to the right
         cairo_save(cr);
         cairo_translate(cr, W * 0.62, base - H * 0.12);
-        cairo_rotate(cr, kPi / 2.3);
+        cairo_rotate(cr, std::numbers::pi / 2.3);
         drawTrunk(cr, 0, -H * 0.05, H * 0.2, W * 0.16, w);
         cairo_restore(cr);
         drawLeaves(cr, W * 0.78, base - H * 0.2, W * 0.2, w);
@@ -132,10 +131,10 @@ void drawAxe(Canvas& canvas, const ArtCall& call) {
     cairo_save(cr);
     if (strike) {
         cairo_translate(cr, W * 0.92, H * 0.55);
-        cairo_rotate(cr, -kPi / 2);
+        cairo_rotate(cr, -std::numbers::pi / 2);
     } else {
         cairo_translate(cr, W * 0.92, H * 0.9);
-        cairo_rotate(cr, -kPi / 5);
+        cairo_rotate(cr, -std::numbers::pi / 5);
     }
     const double len = strike ? W * 0.78 : H * 0.8;
     roundedRect(cr, {-6, -len, 12, len}, 5);
@@ -151,7 +150,7 @@ void drawPouring(Canvas& canvas, const ArtCall&) {
     cairo_t* cr = canvas.cr();
     const double W = canvas.width(), H = canvas.height();
     const Box can{W * 0.3, 0, W * 0.7, H * 0.8};
-    const double tilt = 40, s = std::min(can.width, can.height), a = tilt * kPi / 180;
+    const double tilt = 40, s = std::min(can.width, can.height), a = tilt * std::numbers::pi / 180;
     const double tipX = -0.49 * s, tipY = -0.26 * s;
     const Point2 spout{can.x + can.width / 2 + tipX * std::cos(a) - tipY * std::sin(a),
                        can.y + can.height / 2 + tipX * std::sin(a) + tipY * std::cos(a)};
@@ -255,7 +254,7 @@ void drawGift(Canvas& canvas, const ArtCall& call) {
     cairo_t* cr = canvas.cr();
     const Box b = boxArgs(canvas, call, 1).at(0);
     const double cx = b.x + b.width / 2, cy = b.y + b.height / 2, r = std::max(b.width, b.height) * 0.55;
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, r, 0, 2 * std::numbers::pi);
     setColour(cr, hex(0xfff6c0), 0.85);
     cairo_fill_preserve(cr);
     setColour(cr, palette::kGold);
@@ -273,10 +272,10 @@ void drawShellBall(Canvas& canvas, const ArtCall&) {
     const double r = std::min(W, H) * 0.42, cx = W / 2, cy = H / 2;
     const double w = outlineFor(std::min(W, H));
     const Rgb shell = hex(0xc8965a);
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, r, 0, 2 * std::numbers::pi);
     fillShape(cr, shell, w);
     for (int i = 0; i < 4; ++i) {
-        cairo_arc(cr, cx, cy, r, kPi * (0.1 + i * 0.25), kPi * (0.1 + i * 0.25) + 0.01);
+        cairo_arc(cr, cx, cy, r, std::numbers::pi * (0.1 + i * 0.25), std::numbers::pi * (0.1 + i * 0.25) + 0.01);
         cairo_arc(cr, cx - r * 0.2, cy + r * 0.1, r * 0.3, 0, 0.01);
         setColour(cr, darker(shell, 0.35));
         cairo_set_line_width(cr, w);
@@ -286,11 +285,11 @@ void drawShellBall(Canvas& canvas, const ArtCall&) {
     ellipsePath(cr, cx - r * 0.45, cy + r * 0.62, r * 0.24, r * 0.13);
     fillShape(cr, hex(0x3a3f4c), w);
     drawFace(cr, Who::Husband, Face::Sly, {cx + r * 0.32, cy + r * 0.28}, r * 0.78);
-    cairo_arc(cr, cx, cy, r * 1.12, kPi * 0.9, kPi * 1.4);
+    cairo_arc(cr, cx, cy, r * 1.12, std::numbers::pi * 0.9, std::numbers::pi * 1.4);
     setColour(cr, palette::kInk);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    cairo_arc(cr, cx, cy, r * 1.12, kPi * 1.9, kPi * 2.4);
+    cairo_arc(cr, cx, cy, r * 1.12, std::numbers::pi * 1.9, std::numbers::pi * 2.4);
     cairo_stroke(cr);
 }
 

@@ -9,12 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace late {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 const Rgb kPlaster = hex(0xe8d2b4);
 
 // A rung smashed by the hammer: its two ends snapped and drooping, the
@@ -66,9 +66,9 @@ void drawPictureFrame(Canvas& canvas, const ArtCall& call) {
         // its shank, its head and a glint
         strokeLine(cr, {nail.x, nail.y}, {nail.x + (state == "knocked" ? 10 : 0), nail.y + 16}, 9, palette::kInk);
         strokeLine(cr, {nail.x, nail.y}, {nail.x + (state == "knocked" ? 10 : 0), nail.y + 16}, 4, palette::kMetal);
-        cairo_arc(cr, nail.x, nail.y, 11, 0, 2 * kPi);
+        cairo_arc(cr, nail.x, nail.y, 11, 0, 2 * std::numbers::pi);
         fillShape(cr, palette::kMetal, 3);
-        cairo_arc(cr, nail.x - 3.5, nail.y - 3.5, 3, 0, 2 * kPi);
+        cairo_arc(cr, nail.x - 3.5, nail.y - 3.5, 3, 0, 2 * std::numbers::pi);
         setColour(cr, palette::kWhite);
         cairo_fill(cr);
     }
@@ -133,7 +133,7 @@ void drawWallSpot(Canvas& canvas, const ArtCall&) {
 void husbandShapePath(cairo_t* cr, double cx, double top, double height) {
     const double r = height * 0.14;
     cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, top + r, r, 0, 2 * kPi);
+    cairo_arc(cr, cx, top + r, r, 0, 2 * std::numbers::pi);
     roundedRect(cr, {cx - height * 0.2, top + r * 1.8, height * 0.4, height - r * 1.8}, height * 0.08);
 }
 
@@ -149,7 +149,8 @@ void drawWallHole(Canvas& canvas, const ArtCall&) {
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     for (int i = 0; i < 8; ++i) {
-        const double a = i * kPi / 4, x = W * 0.55 + std::cos(a) * W * 0.3, y = H * 0.5 + std::sin(a) * H * 0.42;
+        const double a = i * std::numbers::pi / 4, x = W * 0.55 + std::cos(a) * W * 0.3,
+                     y = H * 0.5 + std::sin(a) * H * 0.42;
         polygonPath(cr, {{x, y}, {x + 10, y + 4}, {x + 3, y + 11}});
         fillShape(cr, kPlaster, 1.5);
     }

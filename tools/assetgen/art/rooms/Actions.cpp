@@ -7,6 +7,7 @@
 #include "tools/assetgen/art/rooms/Rooms.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace rooms {
 
@@ -14,7 +15,7 @@ namespace {
 
 // The forearm's direction as a unit step in Cairo's frame.
 Point2 along(const Hand& hand) {
-    const double a = hand.angle * M_PI / 180;
+    const double a = hand.angle * std::numbers::pi / 180;
     return {std::sin(a), std::cos(a)};
 }
 
@@ -38,7 +39,7 @@ void holdTongs(cairo_t* cr, const Hand& hand) {
     const double length = hand.figureHeight * 0.4;
     cairo_save(cr);
     cairo_translate(cr, hand.at.x, hand.at.y);
-    cairo_rotate(cr, -hand.angle * M_PI / 180);
+    cairo_rotate(cr, -hand.angle * std::numbers::pi / 180);
     items::tongs(cr, {-length * 0.22, -length * 0.08, length * 0.44, length});
     cairo_restore(cr);
 }
@@ -50,7 +51,7 @@ void holdChocolates(cairo_t* cr, const Hand& hand) {
 
 void holdApple(cairo_t* cr, const Hand& hand) {
     const double r = hand.figureHeight * 0.06;
-    cairo_arc(cr, hand.at.x + r * 0.3, hand.at.y - r * 0.6, r, 0, 2 * M_PI);
+    cairo_arc(cr, hand.at.x + r * 0.3, hand.at.y - r * 0.6, r, 0, 2 * std::numbers::pi);
     fillShape(cr, palette::kDanger, outlineFor(r * 3) * 0.7);
     line(cr, hand.at.x + r * 0.3, hand.at.y - r * 1.6, hand.at.x + r * 0.5, hand.at.y - r * 2.1, 2.5,
          palette::kWoodDark);
@@ -84,7 +85,7 @@ void tacksUnderFoot(cairo_t* cr, const Canvas& canvas, const FigureJoints& joint
         const double x = (joints.nearFoot.x + joints.farFoot.x) / 2 + dx;
         line(cr, x, y, x + 2, y - 12, 2.5);
         ellipsePath(cr, x, y + 2, 8, 4);
-        fillShape(cr, kTack, 1.5);
+        fillShape(cr, palette::kDanger, 1.5);
     }
 }
 
@@ -102,7 +103,7 @@ void prick(cairo_t* cr, const Canvas&, const FigureJoints& joints) {
 }
 
 void greenFace(cairo_t* cr, const Canvas&, const FigureJoints& joints) {
-    cairo_arc(cr, joints.head.x, joints.head.y, joints.headRadius * 0.95, 0, 2 * M_PI);
+    cairo_arc(cr, joints.head.x, joints.head.y, joints.headRadius * 0.95, 0, 2 * std::numbers::pi);
     setColour(cr, palette::kLeaf, 0.45);
     cairo_fill(cr);
 }

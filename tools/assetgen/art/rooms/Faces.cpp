@@ -7,6 +7,7 @@
 #include "tools/assetgen/kit/Text.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace rooms {
@@ -83,7 +84,7 @@ void drawMoveButtons(Canvas& canvas, const ArtCall&) {
     cairo_t* cr = canvas.cr();
     buttonStrip(cr, canvas.width(), canvas.height());
     // left, up, right: the face moves while a button is held
-    const double angles[] = {-M_PI / 2, 0, M_PI / 2};
+    const double angles[] = {-std::numbers::pi / 2, 0, std::numbers::pi / 2};
     for (int button = 0; button < 3; ++button) {
         const Box box{64.0 + button * 192, 11, 128, 128};
         drawButton(cr, box, palette::kButtonBlue, Press::Released);
@@ -108,9 +109,9 @@ void drawMoneyMouse(Canvas& canvas, const ArtCall&) {
     cairo_t* cr = canvas.cr();
     // a coin at first sight; ears, whiskers and a tail give the mouse away
     for (double ear : {20.0, 54.0}) {
-        cairo_arc(cr, ear, 16, 9, 0, 2 * M_PI);
+        cairo_arc(cr, ear, 16, 9, 0, 2 * std::numbers::pi);
         fillShape(cr, kMouseFur, 2);
-        cairo_arc(cr, ear, 16, 4.5, 0, 2 * M_PI);
+        cairo_arc(cr, ear, 16, 4.5, 0, 2 * std::numbers::pi);
         setColour(cr, kPink);
         cairo_fill(cr);
     }
@@ -123,7 +124,7 @@ void drawMoneyMouse(Canvas& canvas, const ArtCall&) {
     for (double side : {-1.0, 1.0})
         for (double whisker : {-3.0, 3.0})
             line(cr, 37 + side * 8, 48, 37 + side * 24, 48 + whisker, 1.2, palette::kInk);
-    cairo_arc(cr, 37, 48, 2.5, 0, 2 * M_PI);
+    cairo_arc(cr, 37, 48, 2.5, 0, 2 * std::numbers::pi);
     setColour(cr, palette::kInk);
     cairo_fill(cr);
 }
@@ -172,7 +173,7 @@ void drawWifeFace(Canvas& canvas, const ArtCall&) {
 void drawColumnSign(Canvas& canvas, const ArtCall& call) {
     cairo_t* cr = canvas.cr();
     // the number of the column on a round sign at its top
-    cairo_arc(cr, 35, 35, 31, 0, 2 * M_PI);
+    cairo_arc(cr, 35, 35, 31, 0, 2 * std::numbers::pi);
     fillShape(cr, palette::kButton, outlineFor(70));
     TextStyle digit;
     digit.size = 44;
@@ -221,7 +222,7 @@ void drawExplosion(Canvas& canvas, const ArtCall&) {
     for (int ring = 0; ring < 4; ++ring) {
         const double outer = c * (0.98 - ring * 0.22), inner = outer * 0.62;
         for (int point = 0; point < 28; ++point) {
-            const double angle = point * M_PI / 14 + ring * 0.2;
+            const double angle = point * std::numbers::pi / 14 + ring * 0.2;
             const double reach = point % 2 ? inner : outer;
             cairo_line_to(cr, c + reach * std::cos(angle), c + reach * std::sin(angle));
         }

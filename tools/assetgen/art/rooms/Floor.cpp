@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <tuple>
 #include <utility>
 
@@ -30,7 +31,7 @@ void tack(cairo_t* cr, double x, double y) {
     line(cr, x, y, x + 2, y - 16, 2.5, palette::kInk);
     line(cr, x, y, x + 2, y - 15, 1.2, palette::kWhite);
     ellipsePath(cr, x, y + 2, 9, 5);
-    fillShape(cr, kTack, 1.8);
+    fillShape(cr, palette::kDanger, 1.8);
 }
 
 }  // namespace
@@ -70,11 +71,11 @@ void drawTree(Canvas& canvas, const ArtCall&) {
     const double lobes[][3] = {{90, 170, 80}, {246, 170, 80}, {168, 100, 96}, {70, 80, 64},
                                {266, 84, 64}, {168, 220, 86}, {110, 236, 60}, {230, 236, 60}};
     for (const auto& lobe : lobes) {
-        cairo_arc(cr, lobe[0], lobe[1], lobe[2], 0, 2 * M_PI);
+        cairo_arc(cr, lobe[0], lobe[1], lobe[2], 0, 2 * std::numbers::pi);
         fillShape(cr, palette::kLeaf, w);
     }
     for (const auto& lobe : lobes) {
-        cairo_arc(cr, lobe[0] - lobe[2] * 0.15, lobe[1] - lobe[2] * 0.15, lobe[2] * 0.7, 0, 2 * M_PI);
+        cairo_arc(cr, lobe[0] - lobe[2] * 0.15, lobe[1] - lobe[2] * 0.15, lobe[2] * 0.7, 0, 2 * std::numbers::pi);
         setColour(cr, lighter(palette::kLeaf, 0.12));
         cairo_fill(cr);
     }
@@ -82,7 +83,7 @@ void drawTree(Canvas& canvas, const ArtCall&) {
     line(cr, 40, 250, 120, 200, 12, palette::kInk);
     line(cr, 40, 250, 120, 200, 12 - 2 * w, palette::kWood);
     for (auto [x, y] : {std::pair{100.0, 120.0}, {220.0, 90.0}, {270.0, 200.0}, {160.0, 180.0}}) {
-        cairo_arc(cr, x, y, 11, 0, 2 * M_PI);
+        cairo_arc(cr, x, y, 11, 0, 2 * std::numbers::pi);
         fillShape(cr, palette::kDanger, w * 0.6);
     }
 }
@@ -94,7 +95,7 @@ void drawTreeSpirit(Canvas& canvas, const ArtCall&) {
     cairo_pattern_add_color_stop_rgba(glow, 0, 0.85, 0.95, 1, 0.75);
     cairo_pattern_add_color_stop_rgba(glow, 1, 0.85, 0.95, 1, 0);
     cairo_set_source(cr, glow);
-    cairo_arc(cr, 168, 160, 150, 0, 2 * M_PI);
+    cairo_arc(cr, 168, 160, 150, 0, 2 * std::numbers::pi);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
     for (double side : {-1.0, 1.0}) {
@@ -102,7 +103,7 @@ void drawTreeSpirit(Canvas& canvas, const ArtCall&) {
         cairo_curve_to(cr, 168 + side * 50, 100, 168 + side * 20, 110, 168 + side * 14, 140);
         cairo_curve_to(cr, 168 + side * 40, 150, 168 + side * 60, 146, 168 + side * 70, 120);
         fillFlat(cr, palette::kGold, 3);
-        cairo_arc(cr, 168 + side * 40, 132, 5, 0, 2 * M_PI);
+        cairo_arc(cr, 168 + side * 40, 132, 5, 0, 2 * std::numbers::pi);
         setColour(cr, palette::kInk);
         cairo_fill(cr);
     }
@@ -148,7 +149,7 @@ void drawTrap(Canvas& canvas, const ArtCall&) {
         strokeInked(cr, palette::kMetal, 10, 10 - 2 * w);
         for (int tooth = 0; tooth < 4; ++tooth) {
             const double t = 0.2 + tooth * 0.2;
-            const double tx = 55 + side * (8 + 44 * t), ty = 74 - 40 * std::sin(t * M_PI) * 0.95;
+            const double tx = 55 + side * (8 + 44 * t), ty = 74 - 40 * std::sin(t * std::numbers::pi) * 0.95;
             cairo_move_to(cr, tx - 4, ty + 2);
             cairo_line_to(cr, tx, ty - 9);
             cairo_line_to(cr, tx + 4, ty + 2);
@@ -163,12 +164,12 @@ void drawTrap(Canvas& canvas, const ArtCall&) {
 void drawStone(Canvas& canvas, const ArtCall&) {
     cairo_t* cr = canvas.cr();
     const double w = outlineFor(300) * 0.7;
-    cairo_arc(cr, 150, 150, 140, 0, 2 * M_PI);
+    cairo_arc(cr, 150, 150, 140, 0, 2 * std::numbers::pi);
     fillShape(cr, palette::kStone, w);
     // cracks and spots, so its rolling shows
     for (auto [x, y, r] :
          {std::tuple{100.0, 90.0, 18.0}, {200.0, 120.0, 12.0}, {160.0, 220.0, 22.0}, {80.0, 190.0, 10.0}}) {
-        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+        cairo_arc(cr, x, y, r, 0, 2 * std::numbers::pi);
         setColour(cr, darker(palette::kStone, 0.2));
         cairo_fill(cr);
     }
@@ -202,7 +203,7 @@ void drawBell(Canvas& canvas, const ArtCall& call) {
     cairo_curve_to(cr, 22, 60, 26, 10, 8, 4);
     cairo_close_path(cr);
     fillShape(cr, palette::kGold, w / 0.8);
-    cairo_arc(cr, ringing ? 6 : 0, 82, 9, 0, 2 * M_PI);
+    cairo_arc(cr, ringing ? 6 : 0, 82, 9, 0, 2 * std::numbers::pi);
     fillShape(cr, palette::kGoldDark, w / 0.8);
     cairo_restore(cr);
     if (!ringing) return;
@@ -266,7 +267,7 @@ void drawShovel(Canvas& canvas, const ArtCall& call) {
     items::shovel(cr, {0, 0, 100, 280});
     cairo_restore(cr);
     for (auto [x, y] : {std::pair{14.0, 220.0}, {30.0, 200.0}, {80.0, 210.0}, {90.0, 190.0}}) {
-        cairo_arc(cr, x, y, 6, 0, 2 * M_PI);
+        cairo_arc(cr, x, y, 6, 0, 2 * std::numbers::pi);
         fillFlat(cr, kDirt, 1.5);
     }
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace rooms {
 
@@ -22,6 +23,19 @@ void heart(cairo_t* cr, double cx, double cy, double size) {
 }
 
 }  // namespace
+
+// A ramp from red through yellow to green, one colour a column: the game
+// shows a strip of it from the top, as wide as the money is full.
+void drawColourBar(Canvas& canvas, const ArtCall&) {
+    cairo_t* cr = canvas.cr();
+    const int width = canvas.width();
+    for (int x = 0; x < width; ++x) {
+        const int step = width > 1 ? x * 510 / (width - 1) : 0;
+        cairo_rectangle(cr, x, 0, 1, canvas.height());
+        cairo_set_source_rgb(cr, std::min(255, 510 - step) / 255.0, std::min(255, step) / 255.0, 40 / 255.0);
+        cairo_fill(cr);
+    }
+}
 
 void drawMoneyBar(Canvas& canvas, const ArtCall&) {
     cairo_t* cr = canvas.cr();
@@ -172,7 +186,7 @@ void drawPipe(Canvas& canvas, const ArtCall& call) {
     roundedRect(cr, {2, mouthY + 2, 112, 40}, 8);
     fillShape(cr, lighter(metal, 0.1), w);
     for (double bolt : {18.0, 58.0, 98.0}) {
-        cairo_arc(cr, bolt, mouthY + 22, 4, 0, 2 * M_PI);
+        cairo_arc(cr, bolt, mouthY + 22, 4, 0, 2 * std::numbers::pi);
         fillFlat(cr, palette::kMetal, 1.5);
     }
     for (double band = upper ? 300 : 150; upper ? band > 0 : band < 450; band += upper ? -150 : 150)

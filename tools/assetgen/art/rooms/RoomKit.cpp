@@ -1,25 +1,17 @@
 #include "tools/assetgen/art/rooms/RoomKit.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace rooms {
 
 void line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, Rgb colour) {
-    cairo_move_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
-    setColour(cr, colour);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    strokeSegment(cr, {x1, y1}, {x2, y2}, width, colour);
 }
 
 void coin(cairo_t* cr, double cx, double cy, double radius) {
     const double weight = std::max(1.5, radius * 0.1);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
-    fillShape(cr, palette::kGold, weight);
-    cairo_arc(cr, cx, cy, radius * 0.7, 0, 2 * M_PI);
-    setColour(cr, palette::kGoldDark);
-    cairo_set_line_width(cr, weight * 0.8);
-    cairo_stroke(cr);
+    drawGoldDisc(cr, cx, cy, radius, weight, radius * 0.7, weight * 0.8);
     sparkle(cr, cx - radius * 0.35, cy - radius * 0.35, radius * 0.3);
 }
 
@@ -37,7 +29,7 @@ namespace {
 
 void star(cairo_t* cr, double cx, double cy, double radius) {
     for (int point = 0; point < 10; ++point) {
-        const double angle = -M_PI / 2 + point * M_PI / 5;
+        const double angle = -std::numbers::pi / 2 + point * std::numbers::pi / 5;
         const double reach = point % 2 ? radius * 0.45 : radius;
         cairo_line_to(cr, cx + reach * std::cos(angle), cy + reach * std::sin(angle));
     }
@@ -62,7 +54,7 @@ void burstLines(cairo_t* cr, double cx, double cy, double inner, double outer, i
                 double width, Rgb colour) {
     for (int index = 0; index < count; ++index) {
         const double t = count == 1 ? 0.5 : static_cast<double>(index) / (count - 1);
-        const double angle = (from + (to - from) * t) * M_PI / 180;
+        const double angle = (from + (to - from) * t) * std::numbers::pi / 180;
         cairo_move_to(cr, cx + inner * std::cos(angle), cy + inner * std::sin(angle));
         cairo_line_to(cr, cx + outer * std::cos(angle), cy + outer * std::sin(angle));
     }
@@ -74,7 +66,7 @@ void burstLines(cairo_t* cr, double cx, double cy, double inner, double outer, i
 void puff(cairo_t* cr, double cx, double cy, double radius, int lobes, Rgb colour, double weight) {
     cairo_new_sub_path(cr);
     for (int lobe = 0; lobe < lobes; ++lobe) {
-        const double a0 = 2 * M_PI * lobe / lobes, a1 = 2 * M_PI * (lobe + 1) / lobes;
+        const double a0 = 2 * std::numbers::pi * lobe / lobes, a1 = 2 * std::numbers::pi * (lobe + 1) / lobes;
         const double mid = (a0 + a1) / 2;
         cairo_curve_to(cr, cx + radius * 1.35 * std::cos(a0 + 0.1), cy + radius * 1.35 * std::sin(a0 + 0.1),
                        cx + radius * 1.35 * std::cos(mid + 0.3), cy + radius * 1.35 * std::sin(mid + 0.3),
@@ -92,9 +84,9 @@ void drop(cairo_t* cr, double x, double y, double size, Rgb colour) {
 }
 
 void bump(cairo_t* cr, double cx, double cy, double radius) {
-    cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, radius, 0, 2 * std::numbers::pi);
     fillShape(cr, hex(0xf06a6a), std::max(1.2, radius * 0.15));
-    cairo_arc(cr, cx - radius * 0.3, cy - radius * 0.3, radius * 0.25, 0, 2 * M_PI);
+    cairo_arc(cr, cx - radius * 0.3, cy - radius * 0.3, radius * 0.25, 0, 2 * std::numbers::pi);
     setColour(cr, palette::kWhite, 0.6);
     cairo_fill(cr);
 }

@@ -12,12 +12,11 @@
 // dizzy stars, puffs and bumps, and the husband in his usual poses.
 namespace rooms {
 
-inline constexpr Rgb kDirt = hex(0x8a5a36);
-inline constexpr Rgb kDirtDark = hex(0x5e3a22);
-inline constexpr Rgb kMouseFur = hex(0xa9a3b0);
-inline constexpr Rgb kMantle = hex(0x5a3a78);
-inline constexpr Rgb kTack = hex(0xe04848);
-inline constexpr Rgb kPink = hex(0xf49ab0);
+using palette::kDirt;
+using palette::kDirtDark;
+using palette::kMantleHeap;
+using palette::kMouseFur;
+using palette::kPink;
 
 void line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, Rgb colour = palette::kInk);
 // A gold coin as the money shows it, for scenes and items.

@@ -42,6 +42,7 @@ void drawApple(Canvas&, const ArtCall&);
 void drawTrap(Canvas&, const ArtCall&);
 // the money bar
 void drawMoneyBar(Canvas&, const ArtCall&);
+void drawColourBar(Canvas&, const ArtCall&);  // the money bar's filling
 void drawHeart(Canvas&, const ArtCall&);
 void drawHeartMinus(Canvas&, const ArtCall&);
 // the stone run

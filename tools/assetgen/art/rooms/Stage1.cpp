@@ -5,6 +5,7 @@
 #include "tools/assetgen/art/rooms/Rooms.h"
 
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace rooms {
@@ -56,7 +57,8 @@ void drawWardrobe(Canvas& canvas, const ArtCall& call) {
         }
         // the golden knobs that invite a pull
         for (double knob : {-14.0, 14.0}) {
-            cairo_arc(cr, inside.x + inside.width / 2 + knob, inside.y + inside.height * 0.5, 9, 0, 2 * M_PI);
+            cairo_arc(cr, inside.x + inside.width / 2 + knob, inside.y + inside.height * 0.5, 9, 0,
+                      2 * std::numbers::pi);
             fillShape(cr, palette::kGold, w * 0.8);
         }
         // A mouse looks out of a hole gnawed at the foot of the left door:
@@ -197,7 +199,7 @@ void drawMouse(Canvas& canvas, const ArtCall& call) {
         return;
     default:
         cairo_translate(cr, 30, 25);
-        cairo_rotate(cr, M_PI / 2);
+        cairo_rotate(cr, std::numbers::pi / 2);
         ::drawMouse(cr, MousePose::Run, Facing::Right, {0, 18, 36});
     }
 }
@@ -233,7 +235,7 @@ void drawFloorLine(Canvas& canvas, const ArtCall&) {
 void drawGetMoney(Canvas& canvas, const ArtCall&) {
     cairo_t* cr = canvas.cr();
     // the coin held high by a happy husband, glittering
-    cairo_arc(cr, 200, 130, 110, 0, 2 * M_PI);
+    cairo_arc(cr, 200, 130, 110, 0, 2 * std::numbers::pi);
     cairo_pattern_t* glow = cairo_pattern_create_radial(200, 130, 10, 200, 130, 120);
     cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.9, 0.4, 0.8);
     cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.9, 0.4, 0);

@@ -7,6 +7,7 @@
 #include "tools/assetgen/kit/Text.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace rooms {
 
@@ -25,7 +26,7 @@ void cloak(cairo_t* cr, double w, double lean) {
     cairo_curve_to(cr, -60, -350, 60, -350, 50, -270);
     cairo_curve_to(cr, 60, -220, 70, -120, 80, 0);
     cairo_close_path(cr);
-    fillShape(cr, kMantle, w);
+    fillShape(cr, kMantleHeap, w);
     // the hood's dark opening and the eyes in it
     ellipsePath(cr, 0, -282, 34, 40);
     setColour(cr, palette::kNight);
@@ -33,11 +34,11 @@ void cloak(cairo_t* cr, double w, double lean) {
     for (double fold : {-40.0, 0.0, 40.0}) {
         cairo_move_to(cr, fold * 0.6, -200);
         cairo_curve_to(cr, fold, -140, fold * 0.8, -60, fold * 1.2, -4);
-        setColour(cr, darker(kMantle, 0.3));
+        setColour(cr, darker(kMantleHeap, 0.3));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
-    cairo_arc(cr, 0, -236, 8, 0, 2 * M_PI);
+    cairo_arc(cr, 0, -236, 8, 0, 2 * std::numbers::pi);
     fillShape(cr, palette::kGold, w * 0.6);
     cairo_restore(cr);
 }
@@ -78,7 +79,7 @@ void drawBee(Canvas& canvas, const ArtCall& call) {
     }
     // coming down at him: nose first, the sting up behind
     cairo_translate(cr, 25, 20);
-    cairo_rotate(cr, M_PI / 2);
+    cairo_rotate(cr, std::numbers::pi / 2);
     ::drawBee(cr, false, true, Facing::Right, {0, 0, 40});
 }
 
@@ -121,7 +122,7 @@ void drawCloakedFigure(Canvas& canvas, const ArtCall& call) {
     fillShape(cr, palette::kNight, w);
     for (double side : {-1.0, 1.0})
         line(cr, 100 + side * 26, 196, 100 + side * 74, 120, 12, palette::kNight);
-    cairo_arc(cr, 100, 140, 44, 0, 2 * M_PI);
+    cairo_arc(cr, 100, 140, 44, 0, 2 * std::numbers::pi);
     fillShape(cr, kWitchSkin, w);
     cairo_move_to(cr, 40, 118);
     cairo_line_to(cr, 100, 20);
@@ -130,11 +131,11 @@ void drawCloakedFigure(Canvas& canvas, const ArtCall& call) {
     fillShape(cr, palette::kNight, w);
     for (double side : {-1.0, 1.0}) {
         line(cr, 100 + side * 6, 132, 100 + side * 28, 122, 5);
-        cairo_arc(cr, 100 + side * 17, 142, 5, 0, 2 * M_PI);
+        cairo_arc(cr, 100 + side * 17, 142, 5, 0, 2 * std::numbers::pi);
         setColour(cr, palette::kDanger);
         cairo_fill(cr);
     }
-    cairo_arc(cr, 100, 176, 14, 1.1 * M_PI, 1.9 * M_PI);
+    cairo_arc(cr, 100, 176, 14, 1.1 * std::numbers::pi, 1.9 * std::numbers::pi);
     setColour(cr, palette::kInk);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);

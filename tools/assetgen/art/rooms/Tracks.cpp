@@ -4,13 +4,13 @@
 
 #include "stages/ChaseWalls.h"
 #include "stages/LadderRungs.h"
-#include "tools/assetgen/Painter.h"
 #include "tools/assetgen/art/rooms/RoomKit.h"
 #include "tools/assetgen/art/rooms/Rooms.h"
 #include "tools/assetgen/kit/ArtError.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <span>
 #include <string>
 
@@ -18,15 +18,13 @@ namespace rooms {
 
 namespace {
 
-const Rgb kWallRgb{kWallColour.r / 255.0, kWallColour.g / 255.0, kWallColour.b / 255.0};
-
 // Game rows bottom..top and columns left..right, inclusive, as exact pixels.
 void wallPixels(Canvas& canvas, int left, int bottom, int right, int top) {
     cairo_t* cr = canvas.cr();
     cairo_save(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_rectangle(cr, left, canvas.height() - 1 - top, right - left + 1, top - bottom + 1);
-    setColour(cr, kWallRgb);
+    setColour(cr, palette::kTrackWall);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -73,7 +71,7 @@ void drawMaze(Canvas& canvas, const ArtCall& call) {
         const Span s = clamped(canvas, wall);
         if (s.right - s.left < 20 || s.top - s.bottom < 20) continue;
         cairo_rectangle(cr, s.left + 6, canvas.height() - 1 - s.top + 4, s.right - s.left - 12, 5);
-        setColour(cr, lighter(kWallRgb, 0.25));
+        setColour(cr, lighter(palette::kTrackWall, 0.25));
         cairo_fill(cr);
     }
 }
@@ -103,7 +101,7 @@ void drawLadder(Canvas& canvas, const ArtCall& call) {
                    y + kLine / 2 - 1);
         // brass rivets where the rung meets its columns
         for (int end : {rung.leftColumn, rung.leftColumn + 1}) {
-            cairo_arc(cr, columnX(end), canvas.height() - y, 6, 0, 2 * M_PI);
+            cairo_arc(cr, columnX(end), canvas.height() - y, 6, 0, 2 * std::numbers::pi);
             fillFlat(cr, palette::kGold, 1.5);
         }
     }

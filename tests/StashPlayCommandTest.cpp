@@ -81,19 +81,42 @@ TEST(StashPlayCommand, ScriptsThatAreNotFilesOrTooLongAreBadScriptsNamingTheLine
         for (int i = 0; i < 8500; ++i)
             out << blankLine;
     }
+    const fs::path manyCommands = folder / "many-commands.play";
+    {
+        // Short commands past 32 MB, which would take ten times that as
+        // commands: refused as the reading passes the limit, before any is
+        // made (so the runner keeps within a fraction of that memory).
+        std::ofstream out(manyCommands);
+        const std::string lines = [] {
+            std::string some;
+            for (int i = 0; i < 1000; ++i)
+                some += "frames 1\n";
+            return some;
+        }();
+        for (int i = 0; i < 3800; ++i)
+            out << lines;
+    }
     struct Case {
         std::string arguments;
         std::string message;
+        std::string limits;
     };
+#if defined(__SANITIZE_ADDRESS__)
+    const std::string littleMemory;  // the sanitizer's own memory is far past any such limit
+#else
+    const std::string littleMemory = "ulimit -v 200000; ";
+#endif
     const std::vector<Case> cases{
-        {"/dev/zero", "/dev/zero: it is not a plain file"},
-        {pipe.string(), "script.fifo: it is not a plain file"},
-        {"- < /dev/zero", "line 1: the line is longer than 4096 characters"},
-        {longLine.string(), "line 3: the line is longer than 4096 characters"},
-        {longScript.string(), "line 8387: the script is longer than 32 MB"},
+        {"/dev/zero", "/dev/zero: it is not a plain file", ""},
+        {pipe.string(), "script.fifo: it is not a plain file", ""},
+        {"- < /dev/zero", "line 1: the line is longer than 4096 characters", ""},
+        {longLine.string(), "line 3: the line is longer than 4096 characters", ""},
+        {longScript.string(), "line 8387: the script is longer than 32 MB", ""},
+        {manyCommands.string(), "line 3728271: the script is longer than 32 MB", littleMemory},
+        {"- < " + manyCommands.string(), "line 3728271: the script is longer than 32 MB", littleMemory},
     };
     for (const Case& c : cases) {
-        PlayRun run = stashPlay(c.arguments);
+        PlayRun run = stashPlay(c.arguments, "", c.limits);
         EXPECT_EQ(run.status, 2) << c.arguments << '\n' << run.out;
         EXPECT_NE(run.out.find(c.message), std::string::npos) << c.arguments << '\n' << run.out;
     }

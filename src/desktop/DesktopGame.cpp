@@ -58,19 +58,34 @@ std::filesystem::path dataFolderOf(const DesktopOptions& options, std::string& e
     return folder;
 }
 
+constexpr const char* kHighestStage = "mystage";
+
+// The store the game plays on. A replay starts from the values its script
+// sets, like stash-play, and leaves the player's own saved game alone. With
+// --data it plays on the saved game there; a walkthrough, whose script sets
+// a lower stage and the sound switches on, plays on a copy of it instead,
+// the saved game itself in kept (which keepHighestStage raises).
 std::unique_ptr<SqliteStore> openStore(const DesktopOptions& options, const std::filesystem::path& folder,
-                                       std::string& error) {
+                                       std::unique_ptr<SqliteStore>& kept, std::string& error) {
     std::string problem;
-    // A replay starts from the values its script sets, like stash-play, and
-    // leaves the player's own saved game alone.
-    if ((!options.replay.empty() || options.solve != 0) && options.dataFolder.empty()) {
+    const bool scripted = !options.replay.empty() || options.solve != 0;
+    if (scripted && options.dataFolder.empty()) {
         auto store = SqliteStore::open(":memory:", problem);
         if (!store) error = "cannot keep the replay's saved game: " + problem;
         return store;
     }
     auto store = SqliteStore::open(folder / kSaveFile, problem);
     if (!store) error = "cannot keep the saved game in " + folder.string() + ": " + problem;
-    return store;
+    if (!store || options.solve == 0) return store;
+    auto copy = SqliteStore::open(":memory:", problem);
+    if (!copy) {
+        error = "cannot copy the saved game for the walkthrough: " + problem;
+        return nullptr;
+    }
+    for (const auto& [key, value] : store->entries())
+        copy->write(key, value);
+    kept = std::move(store);
+    return copy;
 }
 
 std::uint64_t now() {
@@ -154,13 +169,15 @@ std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, st
     }
     const std::filesystem::path dataFolder = dataFolderOf(options, error);
     if (dataFolder.empty()) return nullptr;
-    auto store = openStore(options, dataFolder, error);
+    std::unique_ptr<SqliteStore> keptStore;
+    auto store = openStore(options, dataFolder, keptStore, error);
     if (!store) return nullptr;
     std::unique_ptr<FrameLog> frameLog;
     if (!options.frameLog.empty() && !(frameLog = FrameLog::open(options.frameLog, error))) return nullptr;
     std::unique_ptr<DesktopGame> game(new DesktopGame(std::move(session), options, std::move(store)));
     game->m_frameLog = std::move(frameLog);
     game->m_replay = std::move(replay);
+    game->m_keptStore = std::move(keptStore);
     game->m_dataFolder = dataFolder;
     if (!options.record.empty()) {
         if (!(game->m_recorder = Recorder::open(options.record, game->m_director, error))) return nullptr;
@@ -270,6 +287,7 @@ bool DesktopGame::update() {
         runFrame();
         return true;
     });
+    if (m_keptStore) keepHighestStage();
     if (m_director.hasEnded()) return false;
     if (m_replay && m_replay->isOver() && !m_replayReported) replayOver();
     PassTimes times;
@@ -462,6 +480,11 @@ void DesktopGame::replayOver() {
     }
     std::cout << "replay: " << m_replay->name() << " played to its end at frame " << m_director.framesRun()
               << "; the game is yours" << std::endl;
+}
+
+void DesktopGame::keepHighestStage() {
+    const int reached = m_store->read(kHighestStage);
+    if (reached > m_keptStore->read(kHighestStage)) m_keptStore->write(kHighestStage, reached);
 }
 
 void DesktopGame::drawOverlays() {

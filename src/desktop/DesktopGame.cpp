@@ -5,6 +5,7 @@
 #include "backends/sdl/WindowEvents.h"
 #include "backends/sdl/WindowManager.h"
 #include "desktop/Screenshots.h"
+#include "desktop/UserFolders.h"
 #include "platform/Geometry.h"
 #include "platform/Printable.h"
 
@@ -38,21 +39,23 @@ bool isHeadlessDriver(const char* driver) {
     return !asked || name != asked;
 }
 
-std::filesystem::path dataFolderOf(const DesktopOptions& options, std::string& error) {
+// The folder of the saved game, made if needed: --data's, else "stash" in
+// the user's data folder. Empty, with why set, when there is none to be had:
+// the game then plays without keeping anything.
+std::filesystem::path dataFolderOf(const DesktopOptions& options, std::string& why) {
     std::filesystem::path folder = options.dataFolder;
     if (folder.empty()) {
-        char* pref = SDL_GetPrefPath("", "stash");
-        if (!pref) {
-            error = std::string("no folder for the saved game (") + SDL_GetError() + "); choose one with --data DIR";
+        const std::filesystem::path home = dataHome();
+        if (home.empty()) {
+            why = "no folder for the saved game (neither XDG_DATA_HOME nor HOME names one)";
             return {};
         }
-        folder = pref;
-        SDL_free(pref);
+        folder = home / "stash";
     }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-        error = "cannot make the folder " + folder.string() + " for the saved game: " + ec.message();
+        why = "cannot make the folder " + folder.string() + " for the saved game (" + ec.message() + ")";
         return {};
     }
     return folder;
@@ -167,10 +170,14 @@ std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, st
         error = "no game pictures and sounds at " + options.assets.string() + " (choose them with --assets DIR)";
         return nullptr;
     }
-    const std::filesystem::path dataFolder = dataFolderOf(options, error);
-    if (dataFolder.empty()) return nullptr;
+    std::string noFolder;
+    const std::filesystem::path dataFolder = dataFolderOf(options, noFolder);
+    if (!noFolder.empty())
+        std::cerr << "stash: warning: " << printable(noFolder)
+                  << "; the game plays, but keeps no progress (choose a folder with --data DIR)\n";
     std::unique_ptr<SqliteStore> keptStore;
-    auto store = openStore(options, dataFolder, keptStore, error);
+    auto store =
+        dataFolder.empty() ? SqliteStore::open(":memory:", error) : openStore(options, dataFolder, keptStore, error);
     if (!store) return nullptr;
     std::unique_ptr<FrameLog> frameLog;
     if (!options.frameLog.empty() && !(frameLog = FrameLog::open(options.frameLog, error))) return nullptr;
@@ -210,7 +217,7 @@ DesktopGame::~DesktopGame() {
     // Screens go while the services they were built with are still there.
     m_director.releaseScenes();
     m_assets.setPictureListener(nullptr);
-    if (m_host.window()) keepPlacement();
+    if (m_host.window() && !m_dataFolder.empty()) keepPlacement();
 }
 
 bool DesktopGame::openWindow(const DesktopOptions& options, std::string& error) {
@@ -221,7 +228,7 @@ bool DesktopGame::openWindow(const DesktopOptions& options, std::string& error) 
         if (SDL_Rect bounds; SDL_GetDisplayBounds(i, &bounds) == 0)
             displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
     std::string warning;
-    const auto kept = loadWindowPlacement(m_dataFolder / kPlacementFile, warning);
+    const auto kept = m_dataFolder.empty() ? std::nullopt : loadWindowPlacement(m_dataFolder / kPlacementFile, warning);
     if (!warning.empty()) std::cerr << "stash: warning: " << warning << '\n';
     const OpeningWindow opening = openingWindow(kept, displays, usable.w, usable.h);
     const int x = opening.centred ? int(SDL_WINDOWPOS_CENTERED) : opening.area.x;

@@ -157,7 +157,7 @@ std::optional<std::string> parseLine(const std::string& name, const std::vector<
 namespace {
 
 // Why the reading of a script stopped before its end, if it did.
-enum class Cut { None, LongLine, LargeScript, Unreadable };
+enum class Cut { None, LongLine, LargeScript };
 
 // The script's bytes as they come, read no further than its limits: up to a
 // line of more than kLongestScriptLine bytes, or to the end of the line that
@@ -185,8 +185,8 @@ Cut readScriptText(std::streambuf& source, std::string& text) {
     }
 }
 
-// Reads a file through its descriptor, so that a script far past the limit
-// is read no further than parsing takes it.
+// Reads a file through its descriptor as it is parsed, so that a script far
+// past the limit is read no further than that.
 class DescriptorReader : public std::streambuf {
 public:
     explicit DescriptorReader(int fd) : m_fd(fd) {}
@@ -213,8 +213,8 @@ private:
     char m_buffer[65536];
 };
 
-// The script source holds, sizeHint the bytes it is known to hold (0 when
-// not known).
+// The script that source holds; sizeHint is the number of bytes it is known
+// to hold (0 when that is not known).
 Script parseReadScript(std::streambuf& source, std::uint64_t sizeHint) {
     Script script;
     std::string text;
@@ -235,7 +235,6 @@ Script parseReadScript(std::streambuf& source, std::uint64_t sizeHint) {
         if (cut == Cut::LargeScript && last) {
             script.error = ScriptError{lineNumber, "the script is longer than " + std::to_string(kLargestScript >> 20) +
                                                        " MB; no script of the game is near that"};
-            script.commands.clear();
             return script;
         }
         // An editor's byte-order mark before the first command is not part of it.
@@ -252,7 +251,6 @@ Script parseReadScript(std::streambuf& source, std::uint64_t sizeHint) {
         command.line = lineNumber;
         if (auto problem = parseLine(name, args, command)) {
             script.error = ScriptError{lineNumber, *problem};
-            script.commands.clear();
             return script;
         }
         // A script past the limit is refused at its end: its commands are not kept.

@@ -290,6 +290,8 @@ TEST(DesktopProgramTest, TheSavedGameGoesWhereTheXdgRulesSayOrIsNotKept) {
     const std::string homeBefore = savedHome ? savedHome : "";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(home.path() / ".local");
+        std::filesystem::remove_all(data.path() / "stash");
         c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
         c.dataHome ? setenv("XDG_DATA_HOME", c.dataHome, 1) : unsetenv("XDG_DATA_HOME");
         DesktopOptions options;

@@ -89,20 +89,20 @@ async function keepCopy(language) {
 async function languagesKept() {
   const languages = new Set();
   for (const name of await caches.keys()) {
-    const match = /^stash-[0-9a-f]+(?:-(.+))?$/.exec(name);
+    const match = new RegExp(`^${kCachePrefix}[0-9a-f]+(?:-(.+))?$`).exec(name);
     if (match) languages.add(match[1] || null);
   }
   return languages;
 }
 
 async function keepBuild() {
-  const others = await languagesKept();
+  const before = await languagesKept();
   await keepCopy(kLanguage);
-  // A copy of every language holds every other one.
+  // The languages opened before stay playable offline too (a copy of every
+  // language holds them already).
   if (!kLanguage) return;
-  others.delete(kLanguage);
-  if (others.has(null)) others.clear();
-  for (const language of others) await keepCopy(language).catch(() => {});
+  before.delete(kLanguage);
+  for (const language of before) await keepCopy(language).catch(() => {});
 }
 
 // This worker's copy checked (every file's sum, too, when sums): a file

@@ -100,6 +100,19 @@ describe('the local server', () => {
       const { status: after } = await get(session.url + 'assets/tone.mp3');
       assert.equal(after, 200, `after ${JSON.stringify(line.slice(0, 60))}`);
     }
+    // A request line or a head that never ends holds only its own connection.
+    const { hostname, port } = new URL(session.url);
+    const stall = (start) => new Promise((resolve) => {
+      const socket = net.connect(Number(port), hostname, () => resolve(socket));
+      socket.on('error', () => {});
+      socket.write(start);
+    });
+    const stalled = await Promise.all(['GET /', 'GET / HTTP/1.1\r\nHost: x\r\nX-Slow: '].map(stall));
+    try {
+      assert.equal((await get(session.url)).status, 200);
+    } finally {
+      for (const socket of stalled) socket.destroy();
+    }
   });
 
   test('takes only a whole number from 1 to 65535 as its port', () => {

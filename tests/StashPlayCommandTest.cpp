@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,9 +21,12 @@ struct PlayRun {
     std::string out;
 };
 
-PlayRun stashPlay(const std::string& arguments, const std::string& script = "") {
+// The runner with its arguments and, when given, the script on its input;
+// shell lines before it set its limits.
+PlayRun stashPlay(const std::string& arguments, const std::string& script = "", const std::string& limits = "") {
     std::string command = std::string(STASH_PLAY) + ' ' + arguments + " 2>&1";
     if (!script.empty()) command = "printf '" + script + "' | " + command;
+    command = limits + command;
     PlayRun run{-1, ""};
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -77,19 +81,42 @@ TEST(StashPlayCommand, ScriptsThatAreNotFilesOrTooLongAreBadScriptsNamingTheLine
         for (int i = 0; i < 8500; ++i)
             out << blankLine;
     }
+    const fs::path manyCommands = folder / "many-commands.play";
+    {
+        // Short commands past 32 MB, which would take ten times that as
+        // commands: refused as the reading passes the limit, before any is
+        // made (so the runner keeps within a fraction of that memory).
+        std::ofstream out(manyCommands);
+        const std::string lines = [] {
+            std::string some;
+            for (int i = 0; i < 1000; ++i)
+                some += "frames 1\n";
+            return some;
+        }();
+        for (int i = 0; i < 3800; ++i)
+            out << lines;
+    }
     struct Case {
         std::string arguments;
         std::string message;
+        std::string limits;
     };
+#if defined(__SANITIZE_ADDRESS__)
+    const std::string littleMemory;  // the sanitizer's own memory is far past any such limit
+#else
+    const std::string littleMemory = "ulimit -v 200000; ";
+#endif
     const std::vector<Case> cases{
-        {"/dev/zero", "/dev/zero: it is not a plain file"},
-        {pipe.string(), "script.fifo: it is not a plain file"},
-        {"- < /dev/zero", "line 1: the line is longer than 4096 characters"},
-        {longLine.string(), "line 3: the line is longer than 4096 characters"},
-        {longScript.string(), "line 8387: the script is longer than 32 MB"},
+        {"/dev/zero", "/dev/zero: it is not a plain file", ""},
+        {pipe.string(), "script.fifo: it is not a plain file", ""},
+        {"- < /dev/zero", "line 1: the line is longer than 4096 characters", ""},
+        {longLine.string(), "line 3: the line is longer than 4096 characters", ""},
+        {longScript.string(), "line 8387: the script is longer than 32 MB", ""},
+        {manyCommands.string(), "line 3728271: the script is longer than 32 MB", littleMemory},
+        {"- < " + manyCommands.string(), "line 3728271: the script is longer than 32 MB", littleMemory},
     };
     for (const Case& c : cases) {
-        PlayRun run = stashPlay(c.arguments);
+        PlayRun run = stashPlay(c.arguments, "", c.limits);
         EXPECT_EQ(run.status, 2) << c.arguments << '\n' << run.out;
         EXPECT_NE(run.out.find(c.message), std::string::npos) << c.arguments << '\n' << run.out;
     }
@@ -107,10 +134,31 @@ TEST(StashPlayCommand, AByteOrderMarkIsSkippedAndControlBytesAreShownEscaped) {
     EXPECT_EQ(control.out.find_first_of(std::string("\x01\x1b", 2)), std::string::npos) << "raw control bytes";
 }
 
-TEST(StashPlayCommand, AScreenshotThatCannotBeWrittenFailsTheScript) {
-    PlayRun run = stashPlay("-", "boot\\nframes 2\\nshot /dev/full\\n");
-    EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_NE(run.out.find("line 3: shot: cannot write /dev/full"), std::string::npos) << run.out;
+// A shot that cannot be written whole fails the script and leaves no cut
+// picture: a disk that fills up part-way (here a limit on the size of the
+// files the run writes) keeps an earlier shot of that name as it was.
+TEST(StashPlayCommand, AScreenshotThatCannotBeWrittenFailsTheScriptAndLeavesNoPartOfIt) {
+    const fs::path folder = fs::temp_directory_path() / ("stash-play-shot-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path fresh = folder / "fresh.png", earlier = folder / "earlier.png";
+    std::ofstream(earlier) << "an earlier shot";
+    const std::string full = "trap '' XFSZ; ulimit -f 8; ";
+    for (const auto& [limit, file] :
+         std::vector<std::pair<std::string, fs::path>>{{"", "/dev/full"}, {full, fresh}, {full, earlier}}) {
+        PlayRun run = stashPlay("-", "boot\\nframes 2\\nshot " + file.string() + "\\n", limit);
+        EXPECT_EQ(run.status, 1) << file << '\n' << run.out;
+        EXPECT_NE(run.out.find("line 3: shot: cannot write " + file.string()), std::string::npos) << run.out;
+    }
+    EXPECT_FALSE(fs::exists(fresh));
+    std::ifstream kept(earlier);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "an earlier shot");
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path(), earlier) << "left behind";
+    PlayRun whole = stashPlay("-", "boot\\nframes 2\\nshot " + fresh.string() + "\\n");
+    EXPECT_EQ(whole.status, 0) << whole.out;
+    EXPECT_GT(fs::file_size(fresh), 8192u);
+    fs::remove_all(folder);
 }
 
 // A pipe standing as a picture of the pack would hold the game on its first

@@ -5,6 +5,7 @@
 #include "backends/sdl/WindowEvents.h"
 #include "backends/sdl/WindowManager.h"
 #include "desktop/Screenshots.h"
+#include "desktop/UserFolders.h"
 #include "platform/Geometry.h"
 #include "platform/Printable.h"
 
@@ -38,39 +39,56 @@ bool isHeadlessDriver(const char* driver) {
     return !asked || name != asked;
 }
 
-std::filesystem::path dataFolderOf(const DesktopOptions& options, std::string& error) {
+// The folder of the saved game, made if needed: --data's, else "stash" in
+// the user's data folder. Empty, with why set, when there is none to be had:
+// the game then plays without keeping anything.
+std::filesystem::path dataFolderOf(const DesktopOptions& options, std::string& why) {
     std::filesystem::path folder = options.dataFolder;
     if (folder.empty()) {
-        char* pref = SDL_GetPrefPath("", "stash");
-        if (!pref) {
-            error = std::string("no folder for the saved game (") + SDL_GetError() + "); choose one with --data DIR";
+        const std::filesystem::path home = dataHome();
+        if (home.empty()) {
+            why = "no folder for the saved game (neither XDG_DATA_HOME nor HOME names one)";
             return {};
         }
-        folder = pref;
-        SDL_free(pref);
+        folder = home / "stash";
     }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-        error = "cannot make the folder " + folder.string() + " for the saved game: " + ec.message();
+        why = "cannot make the folder " + folder.string() + " for the saved game (" + ec.message() + ")";
         return {};
     }
     return folder;
 }
 
+constexpr const char* kHighestStage = "mystage";
+
+// The store the game plays on. A replay starts from the values its script
+// sets, like stash-play, and leaves the player's own saved game alone. With
+// --data it plays on the saved game there; a walkthrough, whose script sets
+// a lower stage and the sound switches on, plays on a copy of it instead,
+// the saved game itself in kept (which keepHighestStage raises).
 std::unique_ptr<SqliteStore> openStore(const DesktopOptions& options, const std::filesystem::path& folder,
-                                       std::string& error) {
+                                       std::unique_ptr<SqliteStore>& kept, std::string& error) {
     std::string problem;
-    // A replay starts from the values its script sets, like stash-play, and
-    // leaves the player's own saved game alone.
-    if ((!options.replay.empty() || options.solve != 0) && options.dataFolder.empty()) {
+    const bool scripted = !options.replay.empty() || options.solve != 0;
+    if (scripted && options.dataFolder.empty()) {
         auto store = SqliteStore::open(":memory:", problem);
         if (!store) error = "cannot keep the replay's saved game: " + problem;
         return store;
     }
     auto store = SqliteStore::open(folder / kSaveFile, problem);
     if (!store) error = "cannot keep the saved game in " + folder.string() + ": " + problem;
-    return store;
+    if (!store || options.solve == 0) return store;
+    auto copy = SqliteStore::open(":memory:", problem);
+    if (!copy) {
+        error = "cannot copy the saved game for the walkthrough: " + problem;
+        return nullptr;
+    }
+    for (const auto& [key, value] : store->entries())
+        copy->write(key, value);
+    kept = std::move(store);
+    return copy;
 }
 
 std::uint64_t now() {
@@ -152,15 +170,21 @@ std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, st
         error = "no game pictures and sounds at " + options.assets.string() + " (choose them with --assets DIR)";
         return nullptr;
     }
-    const std::filesystem::path dataFolder = dataFolderOf(options, error);
-    if (dataFolder.empty()) return nullptr;
-    auto store = openStore(options, dataFolder, error);
+    std::string noFolder;
+    const std::filesystem::path dataFolder = dataFolderOf(options, noFolder);
+    if (!noFolder.empty())
+        std::cerr << "stash: warning: " << printable(noFolder)
+                  << "; the game plays, but keeps no progress (choose a folder with --data DIR)\n";
+    std::unique_ptr<SqliteStore> keptStore;
+    auto store =
+        dataFolder.empty() ? SqliteStore::open(":memory:", error) : openStore(options, dataFolder, keptStore, error);
     if (!store) return nullptr;
     std::unique_ptr<FrameLog> frameLog;
     if (!options.frameLog.empty() && !(frameLog = FrameLog::open(options.frameLog, error))) return nullptr;
     std::unique_ptr<DesktopGame> game(new DesktopGame(std::move(session), options, std::move(store)));
     game->m_frameLog = std::move(frameLog);
     game->m_replay = std::move(replay);
+    game->m_keptStore = std::move(keptStore);
     game->m_dataFolder = dataFolder;
     if (!options.record.empty()) {
         if (!(game->m_recorder = Recorder::open(options.record, game->m_director, error))) return nullptr;
@@ -193,7 +217,7 @@ DesktopGame::~DesktopGame() {
     // Screens go while the services they were built with are still there.
     m_director.releaseScenes();
     m_assets.setPictureListener(nullptr);
-    if (m_host.window()) keepPlacement();
+    if (m_host.window() && !m_dataFolder.empty()) keepPlacement();
 }
 
 bool DesktopGame::openWindow(const DesktopOptions& options, std::string& error) {
@@ -204,7 +228,7 @@ bool DesktopGame::openWindow(const DesktopOptions& options, std::string& error) 
         if (SDL_Rect bounds; SDL_GetDisplayBounds(i, &bounds) == 0)
             displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
     std::string warning;
-    const auto kept = loadWindowPlacement(m_dataFolder / kPlacementFile, warning);
+    const auto kept = m_dataFolder.empty() ? std::nullopt : loadWindowPlacement(m_dataFolder / kPlacementFile, warning);
     if (!warning.empty()) std::cerr << "stash: warning: " << warning << '\n';
     const OpeningWindow opening = openingWindow(kept, displays, usable.w, usable.h);
     const int x = opening.centred ? int(SDL_WINDOWPOS_CENTERED) : opening.area.x;
@@ -270,6 +294,7 @@ bool DesktopGame::update() {
         runFrame();
         return true;
     });
+    if (m_keptStore) keepHighestStage();
     if (m_director.hasEnded()) return false;
     if (m_replay && m_replay->isOver() && !m_replayReported) replayOver();
     PassTimes times;
@@ -462,6 +487,11 @@ void DesktopGame::replayOver() {
     }
     std::cout << "replay: " << m_replay->name() << " played to its end at frame " << m_director.framesRun()
               << "; the game is yours" << std::endl;
+}
+
+void DesktopGame::keepHighestStage() {
+    const int reached = m_store->read(kHighestStage);
+    if (reached > m_keptStore->read(kHighestStage)) m_keptStore->write(kHighestStage, reached);
 }
 
 void DesktopGame::drawOverlays() {

@@ -102,6 +102,7 @@ private:
     void record(ScriptCommand::Kind kind, Point at = {});
     bool replaying() const { return m_replay && !m_replay->isOver(); }
     void replayOver();
+    void keepHighestStage();
     void drawOverlays();
     void screenshot();
 
@@ -125,6 +126,9 @@ private:
     std::filesystem::path m_dataFolder;
     std::unique_ptr<Recorder> m_recorder;
     std::unique_ptr<Replay> m_replay;
+    // The saved game in --data's folder while a walkthrough plays on a copy
+    // of it: only a higher stage reached there is kept in it.
+    std::unique_ptr<SqliteStore> m_keptStore;
     bool m_replayReported = false;
     TouchOverlay m_overlay;
     std::filesystem::path m_lastScreenshot;

@@ -1,9 +1,9 @@
 #include "desktop/Screenshots.h"
 
 #include "backends/sdl/Screenshot.h"
+#include "desktop/UserFolders.h"
 #include "platform/RegularFile.h"
 
-#include <cstdlib>
 #include <sstream>
 #include <system_error>
 
@@ -12,15 +12,9 @@ namespace {
 // The user's folder settings are a few lines.
 constexpr std::uint64_t kLargestSettings = 64 * 1024;
 
-std::filesystem::path environmentPath(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::filesystem::path(value) : std::filesystem::path();
-}
-
 // XDG_PICTURES_DIR="$HOME/Pictures" as the user's folder settings file writes it.
 std::filesystem::path configuredPictures(const std::filesystem::path& home) {
-    std::filesystem::path config = environmentPath("XDG_CONFIG_HOME");
-    if (config.empty() && !home.empty()) config = home / ".config";
+    const std::filesystem::path config = configHome();
     if (config.empty()) return {};
     // A plain file of a few lines: a pipe there would hold the game at F12.
     std::string text, problem;
@@ -48,9 +42,9 @@ bool isFolder(const std::filesystem::path& path) {
 }  // namespace
 
 std::filesystem::path picturesFolder(const std::filesystem::path& dataFolder) {
-    const std::filesystem::path home = environmentPath("HOME");
-    for (const std::filesystem::path& candidate :
-         {environmentPath("XDG_PICTURES_DIR"), configuredPictures(home), home.empty() ? home : home / "Pictures"})
+    const std::filesystem::path home = absolutePathFromEnvironment("HOME");
+    for (const std::filesystem::path& candidate : {absolutePathFromEnvironment("XDG_PICTURES_DIR"),
+                                                   configuredPictures(home), home.empty() ? home : home / "Pictures"})
         if (isFolder(candidate)) return candidate;
     return dataFolder;
 }

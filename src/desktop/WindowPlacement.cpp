@@ -1,6 +1,7 @@
 #include "desktop/WindowPlacement.h"
 
 #include "backends/sdl/ViewMapping.h"
+#include "platform/RegularFile.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +17,7 @@ namespace {
 // Far beyond any real screen; a bigger number is a damaged file.
 constexpr int kFarthest = 1 << 20;
 // The file is a few short lines; anything much longer is not ours.
-constexpr std::streamsize kLongestFile = 4096;
+constexpr std::uint64_t kLongestFile = 4096;
 
 constexpr std::array<const char*, 5> kKeys{"x", "y", "width", "height", "fullscreen"};
 
@@ -87,15 +88,14 @@ OpeningWindow openingWindow(const std::optional<WindowPlacement>& kept, const st
 std::optional<WindowPlacement> loadWindowPlacement(const std::filesystem::path& file, std::string& warning) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::string text(kLongestFile + 1, '\0');
-    in.read(text.data(), kLongestFile + 1);
-    text.resize(std::size_t(in.gcount()));
-    const std::optional<WindowPlacement> placement =
-        in.bad() || !in.is_open() || text.size() > std::size_t(kLongestFile) ? std::nullopt
-                                                                             : parseWindowPlacement(text);
+    // A plain file only, as everything the game reads: a pipe would hold the
+    // launch before any window for ever.
+    std::string text, problem;
+    const bool read = readRegularFile(file, kLongestFile, text, problem);
+    const std::optional<WindowPlacement> placement = read ? parseWindowPlacement(text) : std::nullopt;
     if (!placement)
-        warning = file.string() + " does not hold a window size and place; the window opens at its usual size";
+        warning = file.string() + ' ' + (read ? "does not hold a window size and place" : problem) +
+                  "; the window opens at its usual size";
     return placement;
 }
 

@@ -36,7 +36,8 @@ Size AssetFolder::sizeOf(const std::string& file) {
     case PictureHeader::TooLarge:
         warnOnce(file, "claims " + std::to_string(std::uint32_t(size.width)) + " x " +
                            std::to_string(std::uint32_t(size.height)) + " pixels, more than a picture may have (" +
-                           std::to_string(kLargestPictureSide) + " a side); it is not decoded");
+                           std::to_string(kLargestPictureSide) + " a side, " + std::to_string(kLargestPicturePixels) +
+                           " in all); it is not decoded");
         size = {};
         break;
     }
@@ -61,10 +62,14 @@ PictureHeader readPictureHeader(const std::filesystem::path& path, Size& size) {
                            type != std::filesystem::file_type::regular && type != std::filesystem::file_type::none;
         return other ? PictureHeader::NotAFile : PictureHeader::NotAPng;
     }
-    std::array<unsigned char, 24> header{};
-    const bool whole = ::read(fd, header.data(), header.size()) == ssize_t(header.size());
+    const PictureHeader header = readPictureHeader(fd, size);
     ::close(fd);
-    if (!whole) return PictureHeader::NotAPng;
+    return header;
+}
+
+PictureHeader readPictureHeader(int fd, Size& size) {
+    std::array<unsigned char, 24> header{};
+    if (::read(fd, header.data(), header.size()) != ssize_t(header.size())) return PictureHeader::NotAPng;
     static constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (!std::equal(signature.begin(), signature.end(), header.begin())) return PictureHeader::NotAPng;
     if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') return PictureHeader::NotAPng;
@@ -75,8 +80,9 @@ PictureHeader readPictureHeader(const std::filesystem::path& path, Size& size) {
     std::uint32_t width = be32(16), height = be32(20);
     if (width == 0 || height == 0) return PictureHeader::NotAPng;
     size = {float(width), float(height)};
-    return width > kLargestPictureSide || height > kLargestPictureSide ? PictureHeader::TooLarge
-                                                                       : PictureHeader::Readable;
+    const bool tooLarge = width > kLargestPictureSide || height > kLargestPictureSide ||
+                          std::uint64_t(width) * height > kLargestPicturePixels;
+    return tooLarge ? PictureHeader::TooLarge : PictureHeader::Readable;
 }
 
 bool readPngSize(const std::filesystem::path& path, Size& size) {

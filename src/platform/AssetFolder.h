@@ -34,15 +34,20 @@ private:
 };
 
 // Far more than any picture of the game (the largest fills the 640 x 1136
-// design area), and still little enough to decode anywhere: a header that
-// claims more is refused before any decoding.
+// design area, 727040 pixels), and still little enough to decode anywhere
+// (16 MB of pixels): a header that claims more is refused before any
+// decoding.
 inline constexpr std::uint32_t kLargestPictureSide = 4096;
+inline constexpr std::uint64_t kLargestPicturePixels = 2048 * 2048;
 
 // NotAFile: a pipe, a device or a folder stands under the picture's name.
 enum class PictureHeader { Readable, NotAPng, NotAFile, TooLarge };
 
 // The width and height in a PNG file's header. Readable only for a PNG whose
-// sides are 1 to kLargestPictureSide pixels; size is set for TooLarge too.
+// sides are 1 to kLargestPictureSide pixels and that has at most
+// kLargestPicturePixels; size is set for TooLarge too.
 PictureHeader readPictureHeader(const std::filesystem::path& path, Size& size);
+// The same for the plain file open on fd, read from where it stands.
+PictureHeader readPictureHeader(int fd, Size& size);
 // The same, true only for Readable.
 bool readPngSize(const std::filesystem::path& path, Size& size);

@@ -2,12 +2,16 @@
 
 #include "platform/RegularFile.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <sstream>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -152,47 +156,92 @@ std::optional<std::string> parseLine(const std::string& name, const std::vector<
 
 namespace {
 
-// One line of at most kLongestScriptLine bytes, without its end; false at
-// the end of the input, or with tooLong set for a longer line (read no
-// further), so that a file with no line ends (/dev/zero) is never taken in
-// whole.
-bool readLine(std::istream& in, std::string& text, bool& tooLong) {
-    text.clear();
-    std::streambuf& source = *in.rdbuf();
+// Why the reading of a script stopped before its end, if it did.
+enum class Cut { None, LongLine, LargeScript };
+
+// The script's bytes as they come, read no further than its limits: up to a
+// line of more than kLongestScriptLine bytes, or to the end of the line that
+// passes kLargestScript (its line end counted, and one after a last line
+// without it). So a file with no line ends (/dev/zero) or far past the limit
+// is never taken in whole, and no command of a script too large is built.
+Cut readScriptText(std::streambuf& source, std::string& text) {
+    std::size_t lineLength = 0;
+    bool large = false;
     for (int c = source.sbumpc();; c = source.sbumpc()) {
         if (c == std::char_traits<char>::eof()) {
-            in.setstate(std::ios::eofbit);
-            return !text.empty();
+            if (lineLength > 0 && text.size() + 1 > kLargestScript) return Cut::LargeScript;
+            return large ? Cut::LargeScript : Cut::None;
         }
-        if (c == '\n') return true;
-        if (text.size() == kLongestScriptLine) {
-            tooLong = true;
-            return false;
+        if (c == '\n') {
+            text.push_back('\n');
+            if (large || text.size() > kLargestScript) return Cut::LargeScript;
+            lineLength = 0;
+            continue;
         }
+        if (lineLength == kLongestScriptLine) return Cut::LongLine;
         text.push_back(char(c));
+        ++lineLength;
+        large = large || text.size() > kLargestScript;
     }
 }
 
-}  // namespace
+// Reads a file through its descriptor as it is parsed, so that a script far
+// past the limit is read no further than that.
+class DescriptorReader : public std::streambuf {
+public:
+    explicit DescriptorReader(int fd) : m_fd(fd) {}
+    ~DescriptorReader() override { ::close(m_fd); }
+    DescriptorReader(const DescriptorReader&) = delete;
+    DescriptorReader& operator=(const DescriptorReader&) = delete;
+    int failure() const { return m_failure; }
 
-Script parseScript(std::istream& in) {
+protected:
+    int_type underflow() override {
+        ssize_t got;
+        do
+            got = ::read(m_fd, m_buffer, sizeof m_buffer);
+        while (got < 0 && errno == EINTR);
+        if (got < 0) m_failure = errno;
+        if (got <= 0) return traits_type::eof();
+        setg(m_buffer, m_buffer, m_buffer + got);
+        return traits_type::to_int_type(m_buffer[0]);
+    }
+
+private:
+    int m_fd;
+    int m_failure = 0;
+    char m_buffer[65536];
+};
+
+// The script that source holds; sizeHint is the number of bytes it is known
+// to hold (0 when that is not known).
+Script parseReadScript(std::streambuf& source, std::uint64_t sizeHint) {
     Script script;
     std::string text;
+    text.reserve(std::size_t(std::min<std::uint64_t>(sizeHint, kLargestScript + kLongestScriptLine + 1)));
+    const Cut cut = readScriptText(source, text);
     int lineNumber = 0;
-    std::uint64_t bytes = 0;
-    bool tooLong = false;
-    while (readLine(in, text, tooLong)) {
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t end = text.find('\n', from);
+        if (end == std::string::npos) {
+            // The start of a line too long, not read on.
+            if (cut == Cut::LongLine) break;
+            end = text.size();
+        }
+        std::string_view line(text.data() + from, end - from);
+        const bool last = end + 1 >= text.size();
+        from = end + 1;
         ++lineNumber;
-        bytes += text.size() + 1;
-        if (bytes > kLargestScript) {
+        if (cut == Cut::LargeScript && last) {
             script.error = ScriptError{lineNumber, "the script is longer than " + std::to_string(kLargestScript >> 20) +
                                                        " MB; no script of the game is near that"};
             return script;
         }
         // An editor's byte-order mark before the first command is not part of it.
-        if (lineNumber == 1 && text.rfind(kByteOrderMark, 0) == 0) text.erase(0, kByteOrderMark.size());
-        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
-        std::istringstream words(text);
+        if (lineNumber == 1 && line.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+            line.remove_prefix(kByteOrderMark.size());
+        line = line.substr(0, line.find('#'));
+        std::istringstream words{std::string(line)};
         std::string name;
         if (!(words >> name)) continue;
         std::vector<std::string> args;
@@ -204,20 +253,33 @@ Script parseScript(std::istream& in) {
             script.error = ScriptError{lineNumber, *problem};
             return script;
         }
-        script.commands.push_back(std::move(command));
+        // A script past the limit is refused at its end: its commands are not kept.
+        if (cut != Cut::LargeScript) script.commands.push_back(std::move(command));
     }
-    if (tooLong)
+    if (cut == Cut::LongLine)
         script.error = ScriptError{lineNumber + 1, "the line is longer than " + std::to_string(kLongestScriptLine) +
                                                        " characters; no command is near that long"};
-    else if (in.bad())
-        script.error = ScriptError{lineNumber + 1, "the script cannot be read"};
+    return script;
+}
+
+}  // namespace
+
+Script parseScript(std::istream& in) {
+    Script script = parseReadScript(*in.rdbuf(), 0);
+    // Only a script read to its end has no error.
+    if (!script.error) in.setstate(std::ios::eofbit);
     return script;
 }
 
 std::optional<Script> loadScript(const std::filesystem::path& path, std::string& problem) {
-    // One byte over the limit is enough for the reading to name the line.
-    std::string text;
-    if (!readRegularFileStart(path, kLargestScript + 1, text, problem)) return std::nullopt;
-    std::istringstream in(text);
-    return parseScript(in);
+    std::uint64_t size = 0;
+    const int fd = openRegularFile(path, size, problem);
+    if (fd < 0) return std::nullopt;
+    DescriptorReader reader(fd);
+    Script script = parseReadScript(reader, size);
+    if (reader.failure()) {
+        problem = std::string("cannot be read (") + std::strerror(reader.failure()) + ")";
+        return std::nullopt;
+    }
+    return script;
 }

@@ -2,7 +2,8 @@
 // or on another address of the machine when asked, for playing it and for
 // the browser test. Only files inside the folder are served, and only to GET
 // and HEAD: a link inside it that leads out of it is not followed. A file's
-// precompressed form is sent to a browser that takes it.
+// precompressed form is sent to a browser that takes it. No request, however
+// malformed, stops it: a target that names no path is answered 400.
 //
 //   node src/web/serve.mjs DIR [PORT [HOST]]
 
@@ -25,16 +26,33 @@ const kTypes = {
   '.ogg': 'audio/ogg',
 };
 
-// The file a request path names inside root, or null when it names none
-// there (a malformed escape, a NUL, or a way out of the folder).
-export function fileFor(root, requestPath) {
-  let relative;
+// The path a request's target names, decoded: from a path ('/a/b?x') or a
+// whole http address; null for any other target (a malformed escape, a NUL
+// or other control byte, '*', a CONNECT's 'host:port').
+export function requestPathOf(target) {
+  let pathPart = null;
+  if (target.startsWith('/')) {
+    pathPart = target.split(/[?#]/)[0];
+  } else if (/^https?:\/\//i.test(target)) {
+    try {
+      pathPart = new URL(target).pathname;
+    } catch {
+      return null;
+    }
+  }
+  if (pathPart === null) return null;
+  let decoded;
   try {
-    relative = decodeURIComponent(requestPath);
+    decoded = decodeURIComponent(pathPart);
   } catch {
     return null;
   }
-  if (relative.includes('\0')) return null;
+  return /[\x00-\x1f\x7f]/.test(decoded) ? null : decoded;
+}
+
+// The file a decoded request path names inside root, or null when it leads
+// out of the folder.
+export function fileFor(root, relative) {
   const file = path.resolve(root, '.' + path.posix.normalize('/' + relative));
   if (file !== root && !file.startsWith(root + path.sep)) return null;
   return file;
@@ -82,8 +100,9 @@ function answer(response, status, text) {
 
 function handle(root, realRoot, request, response) {
   if (request.method !== 'GET' && request.method !== 'HEAD') return answer(response, 405, 'GET only');
-  const pathname = new URL(request.url, 'http://localhost').pathname;
-  let file = fileFor(root, pathname);
+  const relative = requestPathOf(request.url);
+  if (relative === null) return answer(response, 400, 'not a path');
+  let file = fileFor(root, relative);
   if (!file) return answer(response, 404, 'not found');
   fs.stat(file, (error, stats) => {
     if (!error && stats.isDirectory()) {
@@ -119,7 +138,24 @@ function handle(root, realRoot, request, response) {
 export function serve(root, port = 8080, host = '127.0.0.1') {
   const folder = path.resolve(root);
   const realFolder = fs.realpathSync(folder);
-  const server = http.createServer((request, response) => handle(folder, realFolder, request, response));
+  // Whatever one request holds, the server goes on answering the others.
+  const server = http.createServer((request, response) => {
+    try {
+      handle(folder, realFolder, request, response);
+    } catch {
+      if (!response.headersSent) answer(response, 500, 'cannot answer');
+      else response.destroy();
+    }
+  });
+  // A request that is not HTTP/1 at all (a NUL, HTTP/0.9) or whose head is
+  // over 16 KB is answered so and its connection closed; a CONNECT finds no
+  // tunnel.
+  server.on('clientError', (error, socket) => {
+    const status = error.code === 'HPE_HEADER_OVERFLOW' ? '431 Request Header Fields Too Large' : '400 Bad Request';
+    if (socket.writable && !socket.bytesWritten) socket.end(`HTTP/1.1 ${status}\r\nConnection: close\r\n\r\n`);
+    else socket.destroy();
+  });
+  server.on('connect', (request, socket) => socket.end('HTTP/1.1 405 Method Not Allowed\r\nConnection: close\r\n\r\n'));
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, host, () => {

@@ -1,6 +1,7 @@
 // The game kept for playing offline (sw.js: stamp-build.mjs puts kBuild,
-// the build's name, kFiles, each file's sum, and kLanguages, the languages
-// of the pictures not shown in every language, above this).
+// the build's name, kFiles, each file's sum, kLanguages, the languages
+// of the pictures not shown in every language, and kDamaged, the page's
+// words for a damaged copy in each language, above this).
 //
 // The page registers the worker for the player's language (sw.js?lang=ko),
 // which keeps only the pictures that language shows; without a language it
@@ -10,18 +11,31 @@
 // is installed: a file whose bytes do not match its sum belongs to another
 // build, and the whole build is tried again at a later launch rather than
 // kept mixed. The page and everything it asks for are then served from that
-// cache. A new build's worker waits until no page of the old one is open,
-// so a game never runs on two builds (or until the player starts it from
-// the page's notice, and the page reloads on it); once it takes over, the
-// old build's cache goes.
+// cache, or from this build's copy of another language the player opened
+// (each is kept, and a new build keeps them all again). A new build's worker
+// waits until no page of the old one is open, so a game never runs on two
+// builds (or until the player starts it from the page's notice, and the
+// page reloads on it); once it takes over, the old build's caches go.
+//
+// The page asks at each launch that the copy be whole (a copy deleted by
+// the player or the browser is made again), and after a start that failed
+// that every kept file have its sum: a damaged one is dropped and fetched
+// again, and the page is told whether that could be done.
 'use strict';
 
 const kCachePrefix = 'stash-';
 const kLanguage = new URL(self.location.href).searchParams.get('lang');
 // One copy a build and language: a worker of another language takes over
-// as a new build would.
+// as a new build would, keeping the copies of the languages opened before.
 const kCache = kCachePrefix + kBuild + (kLanguage ? '-' + kLanguage : '');
 const kPage = 'index.html';
+// Offline with no copy of the page left, a page of one line in the
+// worker's language (kDamaged: stamp-build.mjs puts the page's words above).
+const kNoCopyLanguage = kDamaged[kLanguage] ? kLanguage : 'en';
+const kNoCopyPage = `<!doctype html><html lang="${kNoCopyLanguage}"><meta charset="utf-8">` +
+  '<meta name="viewport" content="width=device-width"><title>Stash</title>' +
+  '<body style="background:#000;color:#fff;font:16px sans-serif;text-align:center;padding-top:40vh">' +
+  `<p id="status">${kDamaged[kNoCopyLanguage]}</p>`;
 // Files fetched at once while a build is kept.
 const kAtOnce = 8;
 
@@ -45,24 +59,82 @@ async function keep(cache, file) {
   await cache.put(address(file), response);
 }
 
-async function keepBuild() {
-  const cache = await caches.open(kCache);
-  const shown = (file) => !kLanguage || !Object.hasOwn(kLanguages, file) || kLanguages[file].includes(kLanguage);
-  const files = Object.keys(kFiles).filter(shown);
+// The files of the copy for a language (null: every language).
+function filesOf(language) {
+  const shown = (file) => !language || !Object.hasOwn(kLanguages, file) || kLanguages[file].includes(language);
+  return Object.keys(kFiles).filter(shown);
+}
+
+const cacheOf = (language) => kCachePrefix + kBuild + (language ? '-' + language : '');
+const ofThisBuild = (name) => name === cacheOf(null) || name.startsWith(cacheOf(null) + '-');
+
+// Fetches into the cache the files that are not in it.
+async function fill(cache, files) {
+  const missing = [];
+  for (const file of files) if (!(await cache.match(address(file)))) missing.push(file);
+  const workers = Array.from({ length: kAtOnce }, async () => {
+    while (missing.length > 0) await keep(cache, missing.shift());
+  });
+  await Promise.all(workers);
+}
+
+// The copy of a language made whole; on a failure it goes rather than stay
+// half kept.
+async function keepCopy(language) {
+  const name = cacheOf(language);
   try {
-    const workers = Array.from({ length: kAtOnce }, async () => {
-      while (files.length > 0) await keep(cache, files.shift());
-    });
-    await Promise.all(workers);
+    await fill(await caches.open(name), filesOf(language));
   } catch (error) {
-    await caches.delete(kCache);
+    await caches.delete(name);
     throw error;
+  }
+}
+
+// The languages of the copies kept before, of this build or an earlier one
+// (null for the copy of every language).
+async function languagesKept() {
+  const languages = new Set();
+  for (const name of await caches.keys()) {
+    const match = new RegExp(`^${kCachePrefix}[0-9a-f]+(?:-(.+))?$`).exec(name);
+    if (match) languages.add(match[1] || null);
+  }
+  return languages;
+}
+
+async function keepBuild() {
+  const before = await languagesKept();
+  await keepCopy(kLanguage);
+  // The languages opened before stay playable offline too (a copy of every
+  // language holds them already).
+  if (!kLanguage) return;
+  before.delete(kLanguage);
+  for (const language of before) await keepCopy(language).catch(() => {});
+}
+
+// This worker's copy checked (every file's sum, too, when sums): a file
+// missing or damaged is fetched again. 'whole' when nothing was amiss,
+// 'repaired', or 'damaged' when the files could not be had (offline).
+async function repair(sums) {
+  const cache = await caches.open(kCache);
+  const amiss = [];
+  for (const file of filesOf(kLanguage)) {
+    const kept = await cache.match(address(file));
+    const sum = kept && sums ? hex(await crypto.subtle.digest('SHA-256', await kept.arrayBuffer())).slice(0, 16) : null;
+    if (!kept || (sum !== null && sum !== kFiles[file])) amiss.push(file);
+  }
+  if (amiss.length === 0) return 'whole';
+  for (const file of amiss) await cache.delete(address(file));
+  try {
+    await fill(cache, amiss);
+    return 'repaired';
+  } catch {
+    return 'damaged';
   }
 }
 
 async function dropOtherBuilds() {
   for (const name of await caches.keys())
-    if (name.startsWith(kCachePrefix) && name !== kCache) await caches.delete(name);
+    if (name.startsWith(kCachePrefix) && !ofThisBuild(name)) await caches.delete(name);
 }
 
 // The file of this build a request asks for, or null for anything else.
@@ -81,9 +153,18 @@ function fileOf(request) {
   return Object.hasOwn(kFiles, file) ? file : null;
 }
 
+// From this worker's copy, else from another language's copy of the build,
+// else from the server. Only looked up: a copy that is not there is not
+// made again empty.
 async function serve(request, file) {
-  const cache = await caches.open(kCache);
-  return (await cache.match(address(file))) || fetch(request);
+  const names = (await caches.keys()).filter((name) => ofThisBuild(name) && name !== kCache);
+  for (const name of [kCache, ...names]) {
+    const kept = await caches.match(address(file), { cacheName: name });
+    if (kept) return kept;
+  }
+  if (file !== kPage) return fetch(request);
+  // Offline, with no copy of the page left, the player still learns why.
+  return fetch(request).catch(() => new Response(kNoCopyPage, { headers: { 'Content-Type': 'text/html; charset=utf-8' } }));
 }
 
 self.addEventListener('install', (event) => event.waitUntil(keepBuild()));
@@ -94,6 +175,10 @@ self.addEventListener('message', (event) => {
   if (event.data === 'take over') self.skipWaiting();
 });
 self.addEventListener('activate', (event) => event.waitUntil(dropOtherBuilds()));
+self.addEventListener('message', (event) => {
+  if (event.data?.stash !== 'repair' || !event.ports[0]) return;
+  event.waitUntil(repair(event.data.sums).catch(() => 'damaged').then((state) => event.ports[0].postMessage(state)));
+});
 self.addEventListener('fetch', (event) => {
   const file = fileOf(event.request);
   if (file !== null) event.respondWith(serve(event.request, file));

@@ -262,6 +262,63 @@ TEST(DesktopProgramTest, AReplayOfADeviceOrAnOverlongLineIsABadScript) {
     }
 }
 
+// The saved game's folder by the XDG base directory rules (an empty or
+// relative XDG_DATA_HOME is ignored), and a game that finds no folder to
+// keep it in plays without keeping, saying why in one line.
+TEST(DesktopProgramTest, TheSavedGameGoesWhereTheXdgRulesSayOrIsNotKept) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    TempFolder home("stash-xdg-home"), data("stash-xdg-data");
+    const std::filesystem::path homeFile = home.path() / "a-file";
+    std::ofstream(homeFile) << "not a folder";
+    const std::string kept = "/stash/save.sqlite";
+    struct Case {
+        const char* name;
+        const char* home;  // null: unset
+        const char* dataHome;
+        std::string save;  // where the save goes; empty: kept nowhere
+    };
+    const std::vector<Case> cases{
+        {"XDG_DATA_HOME", home.path().c_str(), data.path().c_str(), data.path().string() + kept},
+        {"no XDG_DATA_HOME", home.path().c_str(), nullptr, home.path().string() + "/.local/share" + kept},
+        {"an empty XDG_DATA_HOME", home.path().c_str(), "", home.path().string() + "/.local/share" + kept},
+        {"a relative XDG_DATA_HOME", home.path().c_str(), "saves", home.path().string() + "/.local/share" + kept},
+        {"a home where no folder can be made", homeFile.c_str(), nullptr, ""},
+        {"no home", nullptr, nullptr, ""},
+        {"a relative home", "home", "", ""},
+    };
+    const char* savedHome = std::getenv("HOME");
+    const std::string homeBefore = savedHome ? savedHome : "";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(home.path() / ".local");
+        std::filesystem::remove_all(data.path() / "stash");
+        c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+        c.dataHome ? setenv("XDG_DATA_HOME", c.dataHome, 1) : unsetenv("XDG_DATA_HOME");
+        DesktopOptions options;
+        options.assets = STASH_ASSET_DIR;
+        std::string error;
+        ::testing::internal::CaptureStderr();
+        auto game = DesktopGame::open(options, error);
+        const std::string warnings = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(game) << error;
+        game->store().write("mystage", 3);
+        EXPECT_EQ(game->store().read("mystage"), 3) << "the game plays on";
+        game.reset();
+        if (c.save.empty()) {
+            const auto said = warnings.find("keeps no progress");
+            EXPECT_NE(said, std::string::npos) << warnings;
+            EXPECT_EQ(warnings.rfind("keeps no progress"), said) << "said once";
+        } else {
+            EXPECT_EQ(warnings.find("keeps no progress"), std::string::npos) << warnings;
+            EXPECT_TRUE(std::filesystem::is_regular_file(c.save)) << c.save;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists("saves")) << "a relative XDG_DATA_HOME was used";
+    EXPECT_FALSE(std::filesystem::exists("home")) << "a relative HOME was used";
+    homeBefore.empty() ? unsetenv("HOME") : setenv("HOME", homeBefore.c_str(), 1);
+    unsetenv("XDG_DATA_HOME");
+}
+
 TEST(DesktopOptionsTest, CommandLineChoosesFoldersAndLanguage) {
     struct OptionCase {
         std::vector<std::string> args;

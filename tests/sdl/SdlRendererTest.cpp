@@ -1,4 +1,5 @@
 #include "backends/headless/HeadlessPlatform.h"
+#include "backends/sdl/PictureDecoder.h"
 #include "backends/sdl/SdlRenderer.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
@@ -38,17 +39,21 @@ protected:
         sound.read(header.data(), header.size());
         header[19] = 30, header[23] = 30;
         std::ofstream(dir / "broken.png", std::ios::binary) << header << "not a picture";
-        // A sound picture whose header (with its checksum right) claims
-        // 40000 x 40000 pixels: decoding it would ask for 6 GiB.
+        // Sound pictures whose header (with its checksum right) claims
+        // 40000 x 40000 pixels, decoding which would ask for 6 GiB, and
+        // 3000 x 3000, each side allowed but not so many pixels in all.
         std::ifstream whole(dir / "white.png", std::ios::binary);
-        std::string huge((std::istreambuf_iterator<char>(whole)), {});
-        auto put32 = [&](std::size_t at, Uint32 value) {
-            for (int i = 0; i < 4; ++i)
-                huge[at + i] = char(value >> (24 - 8 * i));
-        };
-        put32(16, 40000), put32(20, 40000);
-        put32(29, SDL_crc32(0, huge.data() + 12, 17));
-        std::ofstream(dir / "huge.png", std::ios::binary) << huge;
+        const std::string white((std::istreambuf_iterator<char>(whole)), {});
+        for (const auto& [name, side] : {std::pair{"huge.png", 40000u}, std::pair{"wide.png", 3000u}}) {
+            std::string claiming = white;
+            auto put32 = [&](std::size_t at, Uint32 value) {
+                for (int i = 0; i < 4; ++i)
+                    claiming[at + i] = char(value >> (24 - 8 * i));
+            };
+            put32(16, side), put32(20, side);
+            put32(29, SDL_crc32(0, claiming.data() + 12, 17));
+            std::ofstream(dir / name, std::ios::binary) << claiming;
+        }
     }
     static void TearDownTestSuite() { delete s_folder; }
 
@@ -323,6 +328,7 @@ TEST_F(SdlRendererTest, PictureThatCannotBeShownDrawsAPlaceholderAndWarnsOnce) {
     add(m_scene, "missing.png", {150, 50});
     add(m_scene, "broken.png", {300, 300}, {0, 0});
     add(m_scene, "huge.png", {500, 500});
+    add(m_scene, "wide.png", {500, 700});
     draw();
     DrawnFrame frame = draw();
     const std::string warnings = ::testing::internal::GetCapturedStderr();
@@ -335,19 +341,29 @@ TEST_F(SdlRendererTest, PictureThatCannotBeShownDrawsAPlaceholderAndWarnsOnce) {
     EXPECT_EQ(frame.at(301, 301), kPlaceholder);
     EXPECT_EQ(frame.at(328, 328), kPlaceholder);
     EXPECT_EQ(frame.at(331, 315), kBlack);
-    // A header claiming too many pixels is refused before any decoding.
+    // A header claiming too many pixels is refused before any decoding, and
+    // by the decoder itself should the file change after its size was read.
     EXPECT_EQ(frame.at(500, 500), kPlaceholder);
+    EXPECT_EQ(frame.at(500, 700), kPlaceholder);
+    for (const char* file : {"huge.png", "wide.png"}) {
+        EXPECT_EQ(decodePicture(s_folder->path() / file), nullptr) << file;
+        EXPECT_NE(std::string(SDL_GetError()).find("is not a PNG of at most 4194304 pixels"), std::string::npos);
+    }
 
     std::istringstream lines(warnings);
-    int missing = 0, broken = 0, huge = 0;
+    int missing = 0, broken = 0, huge = 0, wide = 0;
     for (std::string line; std::getline(lines, line);) {
         missing += line.find("missing.png") != std::string::npos;
         broken += line.find("broken.png") != std::string::npos;
         huge += line.find("huge.png claims 40000 x 40000 pixels") != std::string::npos;
+        wide += line.find(
+                    "wide.png claims 3000 x 3000 pixels, more than a picture may have (4096 a side, "
+                    "4194304 in all)") != std::string::npos;
     }
     EXPECT_EQ(missing, 1) << warnings;
     EXPECT_EQ(broken, 1) << warnings;
     EXPECT_EQ(huge, 1) << warnings;
+    EXPECT_EQ(wide, 1) << warnings;
 }
 
 TEST_F(SdlRendererTest, PicturesDecodedAheadDrawAsTheOthersAndBrokenOnesStillWarnOnce) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -89,6 +90,9 @@ TEST(WindowPlacementTest, TheFileIsReplacedWholeAndAnUnreadableOneWarns) {
     const std::vector<std::pair<const char*, std::function<void()>>> spoilt{
         {"damaged", [&] { writeFile(file, "x 10\ny twenty\n"); }},
         {"far too long", [&] { writeFile(file, windowPlacementText(placement) + std::string(5000, '#')); }},
+        {"a pipe", [&] { std::filesystem::remove(file), mkfifo(file.c_str(), 0600); }},
+        {"a link to a device",
+         [&] { std::filesystem::remove(file), std::filesystem::create_symlink("/dev/zero", file); }},
         {"a folder", [&] { std::filesystem::remove(file), std::filesystem::create_directory(file); }},
     };
     for (const auto& [name, spoil] : spoilt) {

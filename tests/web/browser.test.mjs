@@ -478,6 +478,144 @@ describe('the browser game', () => {
       }
     });
 
+  // The offline copy meeting bad luck: damaged, deleted, or a second
+  // language. Each launch is a page of its own in one browser profile;
+  // offline, the server is gone too.
+  describe('the offline copy', () => {
+    let served, context;
+    before(async () => {
+      served = await serveCopy();
+    });
+    after(async () => {
+      await served.stop();
+    });
+    const launch = async (query = '', { offline = false } = {}) => {
+      if (offline) await served.stop();
+      else await served.resume();
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await page.setOfflineMode(offline);
+      await page.goto(served.url + query);
+      return { page, errors };
+    };
+    const started = (page) => waitInPage(page, () => window.stashFirstFrameAt !== undefined, 60000);
+    const statusOf = (page) => evaluate(page, () => document.getElementById('status').textContent);
+    // Every file each kept copy holds, by cache.
+    const keptFiles = (page) => evaluate(page, async () => {
+      const kept = {};
+      for (const name of await caches.keys())
+        kept[name] = (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname).sort();
+      return kept;
+    });
+    // Launches once online (and again to make its worker the one that
+    // serves), until the worker of the language has kept its copy.
+    const keptAfterVisit = async (query) => {
+      const worker = `sw.js?lang=${new URLSearchParams(query).get('lang') || 'en'}`;
+      for (let visit = 0; visit < 2; ++visit) {
+        const { page } = await launch(query);
+        await started(page);
+        await waitInPage(page, async (script) => {
+          const registration = await navigator.serviceWorker.getRegistration();
+          return !!registration && !registration.installing && [registration.waiting, registration.active]
+            .some((kept) => kept?.scriptURL.endsWith(script) && ['installed', 'activated'].includes(kept.state));
+        }, 60000, worker);
+        await page.close();
+      }
+    };
+    // Asks the page's worker, as the page does, until it finds its copy
+    // whole, every file with its sum.
+    const copyWhole = (page) => waitInPage(page, () => new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = (event) => resolve(event.data === 'whole');
+      navigator.serviceWorker.controller.postMessage({ stash: 'repair', sums: true }, [channel.port2]);
+    }), 60000);
+    test.beforeEach(async () => {
+      context = await session.browser.createBrowserContext();
+    });
+    test.afterEach(async () => {
+      await context.close();
+    });
+
+    test('a kept file that is damaged is dropped and fetched again online; offline the page says the copy is damaged',
+      { timeout: kTestMs }, async () => {
+        await keptAfterVisit('');
+        const damage = async () => {
+          const { page } = await launch('');
+          await started(page);
+          await evaluate(page, async () => {
+            const [name] = await caches.keys();
+            await (await caches.open(name)).put('stash.wasm',
+              new Response(new Uint8Array(7), { headers: { 'Content-Type': 'application/wasm' } }));
+          });
+          await page.close();
+        };
+        // Online, the launch that meets it starts all the same.
+        await damage();
+        const { page: repaired } = await launch('');
+        await started(repaired);
+        await repaired.close();
+
+        await damage();
+        const { page: offline } = await launch('', { offline: true });
+        await waitInPage(offline, () => /damaged/.test(document.getElementById('status').textContent), 60000);
+        assert.match(await statusOf(offline), /offline copy .*damaged.*online/i);
+        await offline.close();
+
+        const { page: online } = await launch('');
+        await started(online);
+        await copyWhole(online);
+        await online.close();
+        const { page: again, errors } = await launch('', { offline: true });
+        await started(again);
+        assert.deepEqual(errors, []);
+      });
+
+    test('a deleted offline copy is made again whole at the next online launch', { timeout: kTestMs }, async () => {
+      await keptAfterVisit('');
+      const { page: first } = await launch('');
+      await started(first);
+      const whole = await keptFiles(first);
+      await evaluate(first, async () => {
+        for (const name of await caches.keys()) await caches.delete(name);
+      });
+      await first.close();
+      // Offline before that, even the page is gone: its worker says why.
+      const { page: gone } = await launch('', { offline: true });
+      await waitInPage(gone, () => /damaged/.test(document.getElementById('status')?.textContent), 60000);
+      assert.match(await statusOf(gone), /offline copy .*damaged.*online/i);
+      await gone.close();
+
+      const { page: online } = await launch('');
+      await started(online);
+      await copyWhole(online);
+      assert.deepEqual(await keptFiles(online), whole);
+      await online.close();
+      const { page: offline, errors } = await launch('', { offline: true });
+      await started(offline);
+      assert.deepEqual(errors, []);
+    });
+
+    test('each language the player opened stays playable offline, and loading never counts past 100 %',
+      { timeout: kTestMs }, async () => {
+        await keptAfterVisit('?lang=ko');
+        await keptAfterVisit('?lang=ja');
+        for (const language of ['ko', 'ja']) {
+          const { page, errors } = await launch(`?lang=${language}`, { offline: true });
+          const shown = [];
+          await page.exposeFunction('noteStatus', (text) => shown.push(text));
+          await evaluate(page, () => new MutationObserver(() => window.noteStatus(document.getElementById('status').textContent))
+            .observe(document.getElementById('status'), { childList: true, characterData: true, subtree: true }));
+          await started(page);
+          await waitInPage(page, () => Promise.race([Module.stashPictures.whenAllArrived.then(() => true),
+            new Promise((resolve) => setTimeout(() => resolve(false), 500))]), 60000);
+          assert.deepEqual(shown.filter((text) => /(\d+)%/.exec(text)?.[1] > 100), [], language);
+          assert.deepEqual(errors, [], language);
+          await page.close();
+        }
+      });
+  });
+
   test('a new build served over the old one is played from the next launch on, and the old one\'s copy goes',
     { timeout: kTestMs }, async () => {
       const served = await serveCopy();
@@ -533,9 +671,11 @@ describe('the browser game', () => {
 
         const third = await launch();
         assert.equal(await isNext(third), true);
+        // Each language opened (English, then Japanese) is kept, all of the
+        // new build: the old build's copy is gone.
         const copies = await offlineCopyKept(third);
-        assert.equal(copies.length, 1);
-        assert.notEqual(copies[0], oldCopy);
+        assert.equal(copies.includes(oldCopy), false);
+        assert.equal(new Set(copies.map((name) => name.replace(/-(en|ko|ja)$/, ''))).size, 1, copies.join(' '));
 
         // On the title or the grid the notice offers to start the new build
         // at once, which reloads the page on it.

@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -23,6 +24,24 @@ function get(url) {
       response.on('data', (chunk) => { body += chunk; });
       response.on('end', () => resolve({ status: response.statusCode, body }));
     }).on('error', reject);
+  });
+}
+
+// What the server sends back to bytes written on a connection of their own
+// (ended there when they are no whole request): its status line, or 'closed'
+// when it closes the connection without one.
+function rawRequest(url, bytes, whole) {
+  const { hostname, port } = new URL(url);
+  return new Promise((resolve, reject) => {
+    const socket = net.connect(Number(port), hostname, () => (whole ? socket.write(bytes) : socket.end(bytes)));
+    let reply = '';
+    socket.setTimeout(5000, () => {
+      socket.destroy();
+      reject(new Error(`no answer to ${JSON.stringify(bytes.slice(0, 60))}`));
+    });
+    socket.on('data', (chunk) => { reply += chunk; });
+    socket.on('error', () => {});
+    socket.on('close', () => resolve(reply.split('\r\n')[0] || 'closed'));
   });
 }
 
@@ -60,6 +79,41 @@ describe('the local server', () => {
         if (status === 404) assert.doesNotMatch(body, /not for the page|root:/);
       }
     });
+
+  test('answers any request line with an error of its own and goes on serving the next request', async () => {
+    const long = '/' + 'a'.repeat(8192);
+    for (const [line, status] of [
+      ['GET // HTTP/1.1', /^HTTP\/1\.1 200/], ['GET /% HTTP/1.1', /^HTTP\/1\.1 400/],
+      ['GET /%00 HTTP/1.1', /^HTTP\/1\.1 400/], ['GET /a%0d%0aSet-Cookie:x HTTP/1.1', /^HTTP\/1\.1 400/],
+      ['GET http://127.0.0.1/assets/tone.mp3 HTTP/1.1', /^HTTP\/1\.1 200/],
+      ['GET http://[::1 HTTP/1.1', /^HTTP\/1\.1 400/], ['GET ftp://x/ HTTP/1.1', /^HTTP\/1\.1 400/],
+      ['GET * HTTP/1.1', /^HTTP\/1\.1 400/], ['GET index.html HTTP/1.1', /^HTTP\/1\.1 400/],
+      [`GET ${long} HTTP/1.1`, /^HTTP\/1\.1 404/], [`GET ${long.repeat(3)} HTTP/1.1`, /^HTTP\/1\.1 431|^closed$/],
+      ['GET /\0 HTTP/1.1', /^HTTP\/1\.1 400|^closed$/], ['CONNECT 127.0.0.1:22 HTTP/1.1', /^HTTP\/1\.1 405|^closed$/],
+      ['OPTIONS * HTTP/1.1', /^HTTP\/1\.1 405/], ['BREW / HTTP/1.1', /^HTTP\/1\.1 400|^closed$/],
+      ['GET /\r\n', /^HTTP\/1\.1 400|^closed$/], ['GET /', /^HTTP\/1\.1 400|^closed$/],
+      ['\0\0\0\0', /^HTTP\/1\.1 400|^closed$/],
+    ]) {
+      const whole = !line.endsWith('\n') && line.includes(' HTTP/');
+      const bytes = whole ? `${line}\r\nHost: x\r\nConnection: close\r\n\r\n` : line;
+      assert.match(await rawRequest(session.url, bytes, whole), status, JSON.stringify(line.slice(0, 60)));
+      const { status: after } = await get(session.url + 'assets/tone.mp3');
+      assert.equal(after, 200, `after ${JSON.stringify(line.slice(0, 60))}`);
+    }
+    // A request line or a head that never ends holds only its own connection.
+    const { hostname, port } = new URL(session.url);
+    const stall = (start) => new Promise((resolve) => {
+      const socket = net.connect(Number(port), hostname, () => resolve(socket));
+      socket.on('error', () => {});
+      socket.write(start);
+    });
+    const stalled = await Promise.all(['GET /', 'GET / HTTP/1.1\r\nHost: x\r\nX-Slow: '].map(stall));
+    try {
+      assert.equal((await get(session.url)).status, 200);
+    } finally {
+      for (const socket of stalled) socket.destroy();
+    }
+  });
 
   test('takes only a whole number from 1 to 65535 as its port', () => {
     for (const [text, port] of [['8080', 8080], ['1', 1], ['65535', 65535], ['', null], ['1e3', null],

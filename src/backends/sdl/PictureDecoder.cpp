@@ -112,6 +112,15 @@ SDL_Surface* decodePicture(const std::filesystem::path& path) {
         SDL_SetError("%s %s", path.c_str(), problem.c_str());
         return nullptr;
     }
+    // The header is checked again on the file that is decoded: the one
+    // asked for by name may since have been replaced by a larger one.
+    Size claimed{};
+    if (readPictureHeader(fd, claimed) != PictureHeader::Readable || ::lseek(fd, 0, SEEK_SET) != 0) {
+        close(fd);
+        SDL_SetError("%s is not a PNG of at most %llu pixels", path.c_str(),
+                     static_cast<unsigned long long>(kLargestPicturePixels));
+        return nullptr;
+    }
     std::FILE* file = fdopen(fd, "rb");
     if (!file) {
         close(fd);

@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -40,7 +42,19 @@ bool saveScreenshot(const Node& root, AssetFolder& assets, const std::string& fi
     }
     // Written through a file of our own: the picture library does not look at
     // what the writes gave, so a full disk would pass for a saved picture.
-    std::FILE* out = std::fopen(file.c_str(), "wb");
+    // A plain file is written beside and put in place whole, so a full disk
+    // leaves no cut picture (and an earlier shot of that name as it was); a
+    // device or a pipe is written to itself.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path real(file);
+    if (fs::is_symlink(real, ec)) {
+        const fs::path linked = fs::canonical(real, ec);
+        if (!ec) real = linked;
+    }
+    const bool beside = !fs::exists(real, ec) || fs::is_regular_file(real, ec);
+    const fs::path written = beside ? fs::path(real.string() + ".new") : real;
+    std::FILE* out = std::fopen(written.c_str(), "wb");
     if (!out) {
         error = "cannot write " + file + ": " + std::strerror(errno);
         return false;
@@ -53,7 +67,16 @@ bool saveScreenshot(const Node& root, AssetFolder& assets, const std::string& fi
     const bool closed = std::fclose(out) == 0;
     if (!encoded || !flushed || !closed) {
         error = "cannot write " + file + ": " + (!encoded ? encodeError : std::strerror(flushed ? errno : flushErrno));
+        if (beside) fs::remove(written, ec);
         return false;
+    }
+    if (beside) {
+        fs::rename(written, real, ec);
+        if (ec) {
+            error = "cannot write " + file + ": " + ec.message();
+            fs::remove(written, ec);
+            return false;
+        }
     }
     return true;
 }

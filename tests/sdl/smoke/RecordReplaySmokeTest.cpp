@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -216,6 +217,45 @@ TEST_F(RecordReplaySmokeTest, AWalkthroughHurriesToItsStageThenPlaysItToTheResul
     EXPECT_FALSE(game->replay()->failure());
     EXPECT_TRUE(isOnDisplay(game->director(), "ClearGameOverScene"));
     EXPECT_FALSE(std::filesystem::exists(m_home.path() / "stash" / "save.sqlite")) << "a walkthrough keeps no game";
+}
+
+// On the player's own saved game (--data) a walkthrough, which starts by
+// setting its stage as the highest and the sounds on, plays on a copy: the
+// saved game keeps its values, and only a higher stage reached is added.
+TEST_F(RecordReplaySmokeTest, AWalkthroughOnTheSavedGameNeverLowersWhatItKeeps) {
+    struct Case {
+        int keptStage;
+        int stageAfter;
+    };
+    for (const Case& c : std::vector<Case>{{25, 25}, {2, 4}}) {
+        SCOPED_TRACE(c.keptStage);
+        {
+            std::string error;
+            auto store = SqliteStore::open(m_data.path() / "save.sqlite", error);
+            ASSERT_TRUE(store) << error;
+            store->write("mystage", c.keptStage);
+            store->write("effectsoundonoff", 0);
+            store->write("backgroundsoundonoff", 0);
+        }
+        DesktopOptions solveOptions = options();
+        solveOptions.solve = 3;
+        solveOptions.playthrough = STASH_PLAYTHROUGH;
+        solveOptions.dataFolder = m_data.path();
+        std::string error;
+        auto game = DesktopGame::open(solveOptions, error);
+        ASSERT_TRUE(game) << error;
+        Player player(*game);
+        ASSERT_TRUE(player.playUntil([&] { return game->replay()->isOver(); }, 3000));
+        EXPECT_FALSE(game->replay()->failure());
+        EXPECT_EQ(game->store().read("mystage"), 4) << "the walkthrough plays as it would anywhere";
+        game.reset();
+        const Recorder::SavedValues kept = savedValues(m_data.path() / "save.sqlite");
+        const std::map<std::string, int> values(kept.begin(), kept.end());
+        EXPECT_EQ(values.at("mystage"), c.stageAfter);
+        EXPECT_EQ(values.at("effectsoundonoff"), 0);
+        EXPECT_EQ(values.at("backgroundsoundonoff"), 0);
+        EXPECT_EQ(values.at("storycnt"), 1);
+    }
 }
 
 }  // namespace

@@ -22,18 +22,24 @@ export function webFolder() {
 }
 
 // The built page copied into a folder of its own and served from there, so
-// that a test can change the build or take the server away.
+// that a test can change the build or take the server away (and bring it
+// back at the same address: the page's offline copy is kept by address).
 export async function serveCopy() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'stash-web-build-'));
   fs.cpSync(webFolder(), folder, { recursive: true });
-  const { server, url } = await serve(folder, 0);
+  let { server, url } = await serve(folder, 0);
+  const port = Number(new URL(url).port);
   return {
     folder,
     url,
     stop() {
+      if (!server.listening) return Promise.resolve();
       const closed = new Promise((resolve) => server.close(resolve));
       server.closeAllConnections();
       return closed;
+    },
+    async resume() {
+      if (!server.listening) ({ server } = await serve(folder, port));
     },
   };
 }

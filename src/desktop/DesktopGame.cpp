@@ -270,6 +270,8 @@ bool DesktopGame::update() {
         runFrame();
         return true;
     });
+    // What input or the background wrote outside a frame goes in too.
+    m_store->frameEnded();
     if (m_director.hasEnded()) return false;
     if (m_replay && m_replay->isOver() && !m_replayReported) replayOver();
     PassTimes times;

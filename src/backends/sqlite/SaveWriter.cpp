@@ -28,7 +28,8 @@ bool isDiskFull(int sqliteCode, const std::filesystem::path& file) {
     // A journal that cannot grow shows as an input/output error.
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     struct statvfs room {};
-    if (statvfs(folder.c_str(), &room) != 0) return false;
+    // A read-only file system shows no room either, and never gets any.
+    if (statvfs(folder.c_str(), &room) != 0 || (room.f_flag & ST_RDONLY)) return false;
     return (unsigned long long)room.f_bavail * room.f_frsize < kLeastRoom;
 }
 

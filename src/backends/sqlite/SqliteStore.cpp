@@ -88,10 +88,11 @@ sqlite3* openUnchanging(const std::filesystem::path& path, std::string& error) {
 }
 
 // Write-ahead journal on and our table present; false when the file cannot
-// be written (it is still read). The journal is folded into the file after
-// every commit (one a frame at most, and few at all) and cut back, rather than after a thousand
-// pages: on a nearly full disk, room the journal takes is room the values
-// do not get.
+// be written (it is still read). The journal is folded into the file, and
+// synced, after every commit (one a frame at most, and few at all) and cut
+// back, rather than after a thousand pages: a commit is then kept through a
+// power cut once it returns, and on a nearly full disk, room the journal
+// takes is room the values do not get.
 bool prepareForWriting(sqlite3* db) {
     return !sqlite3_db_readonly(db, "main") && execute(db, "PRAGMA journal_mode = WAL") &&
            execute(db, "PRAGMA synchronous = NORMAL") && execute(db, "PRAGMA wal_autocheckpoint = 1") &&

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -202,42 +205,50 @@ TEST_F(StoreFile, AStoredValueOfTheWrongTypeReadsZero) {
     EXPECT_EQ(store->add("mystage", 1), 1);
 }
 
-TEST_F(StoreFile, AKilledWriterLeavesOnlyValuesThatWereReallyWritten) {
-    // A child writes an increasing counter into several keys, one after the
-    // other, and is killed mid-loop. Every key must then hold a value from
-    // that sequence and the keys must be at most one step apart.
+TEST_F(StoreFile, AKilledWriterLeavesWholeFramesAndEveryFrameItConfirmed) {
+    // A child writes an increasing counter into several keys each frame,
+    // says now and then which frame it knows to be in the file, and is
+    // killed mid-loop. Every key must then hold the same frame's value, and
+    // none older than the last one confirmed.
     const std::vector<std::string> keys{"a", "b", "c", "d"};
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
+    int confirmed[2];
+    ASSERT_EQ(::pipe(confirmed), 0);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        ::close(confirmed[0]);
         std::string error;
         auto store = SqliteStore::open(path, error);
         if (!store) ::_exit(3);
-        for (int i = 1;; ++i) {
+        for (int frame = 1;; ++frame) {
             for (const std::string& key : keys)
-                store->write(key, i);
-            if (i == 50 && ::write(ready[1], "x", 1) != 1) ::_exit(4);
+                store->write(key, frame);
+            store->frameEnded();
+            if (frame % 25 != 0) continue;
+            store->flush();
+            if (::write(confirmed[1], &frame, sizeof frame) != sizeof frame) ::_exit(4);
         }
     }
     // A writer that dies early closes the pipe rather than leave this waiting.
-    ::close(ready[1]);
-    char signal = 0;
-    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
-    ::usleep(100 * 1000);
+    ::close(confirmed[1]);
+    int last = 0;
+    for (int frame = 0; last < 100 && ::read(confirmed[0], &frame, sizeof frame) == sizeof frame;)
+        last = frame;
+    ASSERT_GE(last, 100) << "the writer stopped by itself";
+    ::usleep(50 * 1000);
     ::kill(child, SIGKILL);
+    for (int frame = 0; ::read(confirmed[0], &frame, sizeof frame) == sizeof frame;)
+        last = frame;
+    ::close(confirmed[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
 
     auto store = open();
-    int first = store->read(keys.front());
-    EXPECT_GE(first, 50);
-    for (const std::string& key : keys) {
-        int value = store->read(key);
-        EXPECT_TRUE(value == first || value == first - 1) << key << " = " << value << ", first = " << first;
-    }
+    const int first = store->read(keys.front());
+    EXPECT_GE(first, last);
+    for (const std::string& key : keys)
+        EXPECT_EQ(store->read(key), first) << key;
     EXPECT_TRUE(keptAside().empty());
 }
 
@@ -316,14 +327,18 @@ TEST_F(StoreFile, ALinkToASaveIsFollowed) {
 TEST_F(StoreFile, AFailedWriteKeepsTheValueAndSaysOnceThatProgressIsNotKept) {
     auto store = open();
     store->write("mystage", 2);
+    store->flush();
     // Another hold on the file that outlasts the store's patience.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.string().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     ::testing::internal::CaptureStderr();
     store->write("selectstage", 1);
+    store->frameEnded();
     EXPECT_EQ(store->add("mystage", 1), 3);
+    store->frameEnded();
     store->write("storycnt", 1);
+    store->flush();
     const std::string warnings = ::testing::internal::GetCapturedStderr();
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
@@ -377,12 +392,13 @@ TEST_F(StoreFile, OnALittleRoomEveryWriteIsKeptAndTheJournalStaysAFewPages) {
         auto store = SqliteStore::open(path, error);
         if (!store) ::_exit(3);
         std::uintmax_t largest = 0;
-        for (int round = 1; round <= kRounds; ++round)
-            for (const std::string& key : keys) {
+        for (int round = 1; round <= kRounds; ++round) {
+            for (const std::string& key : keys)
                 store->write(key, round);
-                std::error_code ec;
-                largest = std::max<std::uintmax_t>(largest, fs::file_size(path.string() + "-wal", ec));
-            }
+            store->flush();
+            std::error_code ec;
+            largest = std::max<std::uintmax_t>(largest, fs::file_size(path.string() + "-wal", ec));
+        }
         if (!store->isKeeping()) ::_exit(1);
         // A few pages of 4 KB, not hundreds.
         ::_exit(largest <= 8 * 4096 ? 0 : 2);
@@ -394,4 +410,193 @@ TEST_F(StoreFile, OnALittleRoomEveryWriteIsKeptAndTheJournalStaysAFewPages) {
     auto store = open();
     for (const std::string& key : keys)
         EXPECT_EQ(store->read(key), kRounds) << key;
+}
+
+// Ways past the lock that keeps a second copy of the game off a saved game:
+// another name for the same file, or something other than a plain file
+// where the lock file belongs. Each is refused with a message, and the first
+// copy's progress stays whole.
+TEST_F(StoreFile, TheLockCannotBeSidesteppedByAnotherNameOrAnOddLockFile) {
+    struct SidestepCase {
+        const char* name;
+        // Makes the way past; answers the name the second copy opens.
+        std::function<fs::path(const fs::path& save)> make;
+        bool firstOpen;  // a first copy has the save open meanwhile
+        std::string refusal;
+    };
+    const std::vector<SidestepCase> cases{
+        {"a symbolic link to the save",
+         [](const fs::path& save) {
+             fs::create_symlink(save, save.parent_path() / "link.db");
+             return save.parent_path() / "link.db";
+         },
+         true, "already running there"},
+        {"a hard link to the save",
+         [](const fs::path& save) {
+             fs::create_hard_link(save, save.parent_path() / "hard.db");
+             return save.parent_path() / "hard.db";
+         },
+         true, "already running there"},
+        {"a pipe as the lock file",
+         [](const fs::path& save) {
+             fs::remove(save.string() + ".lock");
+             EXPECT_EQ(::mkfifo((save.string() + ".lock").c_str(), 0600), 0);
+             return save;
+         },
+         false, "save.db.lock is not a plain file"},
+        {"a folder as the lock file",
+         [](const fs::path& save) {
+             fs::remove(save.string() + ".lock");
+             fs::create_directory(save.string() + ".lock");
+             return save;
+         },
+         false, "save.db.lock is not a plain file"},
+        {"a link to /dev/null as the lock file",
+         [](const fs::path& save) {
+             fs::remove(save.string() + ".lock");
+             fs::create_symlink("/dev/null", save.string() + ".lock");
+             return save;
+         },
+         false, "save.db.lock is not a plain file"},
+    };
+    for (const SidestepCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        {
+            auto made = open();
+            made->write("mystage", 9);
+        }
+        auto first = c.firstOpen ? open() : nullptr;
+        const fs::path other = c.make(path);
+        std::string error;
+        EXPECT_FALSE(SqliteStore::open(other, error));
+        EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+        EXPECT_TRUE(keptAside().empty());
+        if (first) {
+            first->add("mystage", 1);
+            first.reset();
+            EXPECT_EQ(open()->read("mystage"), 10);
+        } else {
+            fs::remove(path.string() + ".lock");
+            EXPECT_EQ(open()->read("mystage"), 9);
+        }
+    }
+}
+
+namespace {
+
+// A file system of its own for the calling process (a child of the test):
+// a tmpfs of the given size at folder, in a mount namespace of its own, as
+// root or as a user who may make a user namespace. False when neither.
+bool smallDiskAt(const fs::path& folder, int kilobytes) {
+    if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    const std::string size = "size=" + std::to_string(kilobytes) + "k";
+    return ::mount("stash-test", folder.c_str(), "tmpfs", 0, size.c_str()) == 0;
+}
+
+// Writes a file until the disk has no room left.
+void fillDisk(const fs::path& filler) {
+    const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const std::string block(4096, 'x');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    // The last partial block, byte by byte.
+    while (::write(fd, "x", 1) > 0) {
+    }
+    ::close(fd);
+}
+
+// More than the room a journal and a file keep from their last writes: a
+// frame of these needs new pages.
+void writeMany(SqliteStore& store, int value) {
+    for (int key = 0; key < 400; ++key)
+        store.write("key " + std::to_string(key) + std::string(100, '.'), value);
+}
+
+bool keepsAgainSoon(SqliteStore& store) {
+    for (int tries = 0; tries < 50 && !store.isKeeping(); ++tries) {
+        ::usleep(100 * 1000);
+        store.flush();
+    }
+    return store.isKeeping();
+}
+
+}  // namespace
+
+// A full disk: the game plays on with what it had and says so once, and
+// writes again (all it kept meanwhile) once there is room; a new saved game
+// on a full disk plays without keeping, and is made once there is room.
+// A small tmpfs stands in for the disk.
+TEST_F(StoreFile, OnAFullDiskTheGamePlaysOnSaysSoAndWritesAgainWhenThereIsRoom) {
+    int output[2];
+    ASSERT_EQ(::pipe(output), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(output[1], STDERR_FILENO);
+        if (!smallDiskAt(folder, 1024)) ::_exit(77);
+        const fs::path filler = folder / "filler";
+        std::string error;
+        auto reopen = [&](const fs::path& at) { return SqliteStore::open(at, error); };
+        // A save the disk fills under.
+        auto store = reopen(path);
+        if (!store) ::_exit(10);
+        store->write("mystage", 3);
+        store->flush();
+        fillDisk(filler);
+        store->write("mystage", 4);
+        writeMany(*store, 1);
+        store->flush();
+        if (store->isKeeping() || store->read("mystage") != 4) ::_exit(11);
+        fs::remove(filler);
+        if (!keepsAgainSoon(*store)) ::_exit(12);
+        store.reset();
+        store = reopen(path);
+        if (!store || store->read("mystage") != 4 || store->read("key 399" + std::string(100, '.')) != 1) ::_exit(13);
+        store.reset();
+        // A save opened on a full disk.
+        fillDisk(filler);
+        store = reopen(path);
+        if (!store || store->isKeeping() || store->read("mystage") != 4) ::_exit(20);
+        store->add("mystage", 1);
+        writeMany(*store, 2);
+        store->flush();
+        fs::remove(filler);
+        if (!keepsAgainSoon(*store)) ::_exit(21);
+        store.reset();
+        if (reopen(path)->read("mystage") != 5) ::_exit(22);
+        // A new saved game on a full disk.
+        const fs::path fresh = folder / "fresh.db";
+        fillDisk(filler);
+        store = reopen(fresh);
+        if (!store || store->isKeeping()) ::_exit(30);
+        store->write("storycnt", 1);
+        writeMany(*store, 3);
+        store->flush();
+        if (store->read("storycnt") != 1) ::_exit(31);
+        fs::remove(filler);
+        if (!keepsAgainSoon(*store)) ::_exit(32);
+        store.reset();
+        if (reopen(fresh)->read("storycnt") != 1) ::_exit(33);
+        ::_exit(0);
+    }
+    ::close(output[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, std::size_t(got));
+    ::close(output[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no small file system can be made here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed at step " << WEXITSTATUS(status) << "\n" << said;
+    const std::string full = "the disk is full: progress is not being kept";
+    EXPECT_EQ(std::count_if(said.begin(), said.end(), [](char c) { return c == '\n'; }), 6) << said;
+    std::size_t times = 0;
+    for (std::size_t at = said.find(full); at != std::string::npos; at = said.find(full, at + 1))
+        ++times;
+    EXPECT_EQ(times, 3u) << said;
+    EXPECT_NE(said.find("there is room on the disk again"), std::string::npos) << said;
 }

@@ -30,6 +30,8 @@ play=(
 )
 tests=(
   googletest libgtest-dev libbenchmark-dev
+  # The whole-game bench's busy machine, beside the game while it saves.
+  stress
   # The window tests' virtual display.
   xvfb xauth
   # The Debian package: packing it, its library dependencies, its checks

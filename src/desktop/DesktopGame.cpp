@@ -294,7 +294,12 @@ bool DesktopGame::update() {
         runFrame();
         return true;
     });
-    if (m_keptStore) keepHighestStage();
+    if (m_keptStore) {
+        keepHighestStage();
+        m_keptStore->frameEnded();
+    }
+    // What input or the background wrote outside a frame goes in too.
+    m_store->frameEnded();
     if (m_director.hasEnded()) return false;
     if (m_replay && m_replay->isOver() && !m_replayReported) replayOver();
     PassTimes times;

@@ -1,7 +1,9 @@
 #include "platform/Director.h"
 
 #include "platform/DisplayObserver.h"
+#include "platform/Platform.h"
 #include "platform/Renderer.h"
+#include "platform/Store.h"
 
 #include <algorithm>
 
@@ -79,6 +81,7 @@ bool Director::runFrame() {
         }
     }
     afterDispatch();
+    if (Platform* services = installedPlatform()) services->store.frameEnded();
 
     if (m_renderer && m_running) m_renderer->drawFrame(*m_running);
     return true;

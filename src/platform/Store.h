@@ -11,6 +11,9 @@ public:
     virtual void write(std::string_view key, int value) = 0;
     // Adds delta to the stored value (0 when absent) as one step; returns the sum.
     virtual int add(std::string_view key, int delta) = 0;
+    // The writes of one frame are all made: a store that keeps its values in
+    // a file puts them there together.
+    virtual void frameEnded() {}
 };
 
 // Two's-complement addition without undefined behaviour.

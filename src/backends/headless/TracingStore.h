@@ -16,6 +16,7 @@ public:
         m_inner.add(key, delta);
         return report(key);
     }
+    void frameEnded() override { m_inner.frameEnded(); }
 
 private:
     int report(std::string_view key) {

@@ -26,8 +26,12 @@ bool isSoftwareAsked(const std::string& asked) {
     return lowerCase(asked) == "software";
 }
 
-RendererChoice chooseRenderer(const std::string& asked, const std::optional<std::string>& accelerated) {
+RendererChoice chooseRenderer(const std::string& asked, const std::optional<std::string>& accelerated, bool gpu) {
     if (isSoftwareAsked(asked)) return {true, "SDL's software renderer, as SDL_RENDER_DRIVER asks"};
+    if (!gpu && asked.empty())
+        return {true,
+                "SDL's software renderer, since there is no GPU here (no render node under /dev/dri); "
+                "SDL_RENDER_DRIVER=opengl draws with OpenGL anyway"};
     if (!accelerated)
         return {true, "SDL's software renderer: no accelerated renderer could be made" +
                           (asked.empty() ? std::string() : " with SDL_RENDER_DRIVER=" + asked)};
@@ -51,18 +55,6 @@ std::string currentGlRenderer() {
 }
 
 }  // namespace
-
-std::optional<std::string> openGlOnItsOwn() {
-    SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-    if (!window) return std::nullopt;
-    std::optional<std::string> found;
-    if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
-        if (const std::string glRenderer = currentGlRenderer(); !glRenderer.empty()) found = "opengl on " + glRenderer;
-        SDL_GL_DeleteContext(context);
-    }
-    SDL_DestroyWindow(window);
-    return found;
-}
 
 std::string acceleratedDescription(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -22,16 +23,26 @@ bool isSoftwareRasterizer(const std::string& glRenderer);
 // one is then not even tried.
 bool isSoftwareAsked(const std::string& asked);
 
+// What OpenGL draws with here, found out without mapping a GL driver into
+// the game (it would stay mapped, tens of megabytes, for the whole run):
+// with no render node under /dev/dri there is no GPU, and only the
+// processor could draw OpenGL; with one, a short child process asks OpenGL.
+struct OpenGlHere {
+    bool gpu = true;
+    // "opengl on GL_RENDERER" as the child read it; nothing when it could
+    // not, or when there is no GPU.
+    std::optional<std::string> drawnBy;
+    // Whether OpenGL here is surely drawn by the processor.
+    bool onProcessor() const { return !gpu || (drawnBy && isSoftwareRasterizer(*drawnBy)); }
+};
+OpenGlHere lookAtOpenGl(const std::filesystem::path& renderNodes = "/dev/dri");
+
 // asked: SDL_RENDER_DRIVER as the player set it, empty when not set.
 // accelerated: what the accelerated renderer draws with (its GL_RENDERER,
 // or SDL's name for it), nothing when it could not be made or was not
-// tried because software was asked for.
-RendererChoice chooseRenderer(const std::string& asked, const std::optional<std::string>& accelerated);
+// tried because software was asked for or there is no GPU (gpu false).
+RendererChoice chooseRenderer(const std::string& asked, const std::optional<std::string>& accelerated, bool gpu = true);
 
 // The GL_RENDERER of an OpenGL renderer's context, else SDL's name for the
 // renderer.
 std::string acceleratedDescription(SDL_Renderer* renderer);
-
-// The GL_RENDERER of an OpenGL context made on a hidden window of its own,
-// gone again; nothing when there is no OpenGL.
-std::optional<std::string> openGlOnItsOwn();

@@ -42,17 +42,18 @@ bool SdlHost::open(const HostWindow& window, std::string& error) {
     }
     const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const std::string asked = hint ? hint : "";
-    // OpenGL is looked at first on a window of its own: the game's window,
-    // once drawn by OpenGL, is not handed over to SDL's software renderer
-    // reliably.
+    // OpenGL is looked at first, away from the game's window (which, once
+    // drawn by OpenGL, is not handed over to SDL's software renderer
+    // reliably) and out of the game's process.
     const bool looked = window.softwareWithoutGpu && asked.empty();
-    std::optional<std::string> drawnBy = looked ? openGlOnItsOwn() : std::nullopt;
-    if (!isSoftwareAsked(asked) && !(looked && drawnBy && isSoftwareRasterizer(*drawnBy))) {
+    const OpenGlHere here = looked ? lookAtOpenGl() : OpenGlHere{};
+    std::optional<std::string> drawnBy = here.drawnBy;
+    if (!isSoftwareAsked(asked) && !here.onProcessor()) {
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
         drawnBy = m_renderer ? std::optional(acceleratedDescription(m_renderer)) : std::nullopt;
     }
     if (window.softwareWithoutGpu) {
-        const RendererChoice choice = chooseRenderer(asked, drawnBy);
+        const RendererChoice choice = chooseRenderer(asked, drawnBy, here.gpu);
         std::cout << "drawing: " << choice.reason << std::endl;
         if (choice.software && m_renderer) {
             SDL_DestroyRenderer(m_renderer);

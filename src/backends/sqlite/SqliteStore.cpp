@@ -1,5 +1,6 @@
 #include "backends/sqlite/SqliteStore.h"
 
+#include "backends/sqlite/SqliteCalls.h"
 #include "platform/Printable.h"
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -20,21 +22,6 @@ constexpr const char* kCreateTable =
 constexpr const char* kReadAll =
     "SELECT key, CASE WHEN typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647 THEN value ELSE 0 "
     "END FROM savedata";
-constexpr const char* kWrite =
-    "INSERT INTO savedata (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
-
-struct Statement {
-    sqlite3_stmt* handle = nullptr;
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &handle, nullptr); }
-    ~Statement() { sqlite3_finalize(handle); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    explicit operator bool() const { return handle != nullptr; }
-};
-
-bool execute(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
 
 // What a look at the file found: a store this game can use, a file that is
 // not one (damaged, or another program's), or a file that cannot be read
@@ -72,7 +59,7 @@ Verdict inspect(sqlite3* db) {
     if (ours != 1) return Verdict::Damaged;
     // A savedata table of another shape (no such columns, or no unique key
     // to write over) would read, then lose every write.
-    if (!Statement(db, kWrite)) return Verdict::Damaged;
+    if (!Statement(db, kWriteValue)) return Verdict::Damaged;
     Statement probe(db, "SELECT key, value FROM savedata LIMIT 1");
     if (!probe) return Verdict::Damaged;
     const int row = sqlite3_step(probe.handle);
@@ -101,10 +88,11 @@ sqlite3* openUnchanging(const std::filesystem::path& path, std::string& error) {
 }
 
 // Write-ahead journal on and our table present; false when the file cannot
-// be written (it is still read). The journal is folded into the file after
-// every write (writes are few) and cut back, rather than after a thousand
-// pages: on a nearly full disk, room the journal takes is room the values
-// do not get.
+// be written (it is still read). The journal is folded into the file, and
+// synced, after every commit (one a frame at most, and few at all) and cut
+// back, rather than after a thousand pages: a commit is then kept through a
+// power cut once it returns, and on a nearly full disk, room the journal
+// takes is room the values do not get.
 bool prepareForWriting(sqlite3* db) {
     return !sqlite3_db_readonly(db, "main") && execute(db, "PRAGMA journal_mode = WAL") &&
            execute(db, "PRAGMA synchronous = NORMAL") && execute(db, "PRAGMA wal_autocheckpoint = 1") &&
@@ -184,59 +172,101 @@ std::string placeProblem(const std::filesystem::path& path) {
     return "";
 }
 
-// The lock beside a saved game, held by the store that has it open.
+// The locks that keep a second copy of the game off a saved game: one on
+// the save file itself, whatever name it is reached by (a link, another
+// hard link to it), and one on the file beside it (save.sqlite.lock), the
+// one copies of the game before this one look at.
 class SaveLock {
 public:
     SaveLock() = default;
-    ~SaveLock() { release(); }
+    ~SaveLock() {
+        release(m_beside);
+        release(m_save);
+    }
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
-    // False when another store holds it. A folder that takes no new file
-    // (read-only) gets no lock: nothing opened there can write either.
-    bool take(const std::filesystem::path& save, std::string& error) {
+    // False when another copy holds it, or when something other than a
+    // plain file stands where it belongs: a pipe, a folder or a link there
+    // would let two copies past each other. A folder that takes no new file
+    // (read-only) gets none; the save's own lock still holds.
+    bool takeBeside(const std::filesystem::path& save, std::string& error) {
         if (save == ":memory:") return true;
         std::filesystem::path file = save;
         file += ".lock";
-        const int flags = O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
-        m_fd = ::open(file.c_str(), O_RDWR | O_CREAT | flags, 0644);
-        if (m_fd < 0) m_fd = ::open(file.c_str(), O_RDONLY | flags);
-        if (m_fd < 0) return true;
-        struct stat status {};
-        if (fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-            std::fprintf(stderr, "stash: warning: %s is not a plain file; the saved game is opened without its lock\n",
-                         printable(file.string()).c_str());
-            release();
-            return true;
+        struct stat own {};
+        if (lstat(file.c_str(), &own) == 0 && !S_ISREG(own.st_mode)) {
+            error = file.string() + " is not a plain file, so the saved game cannot be kept from a second copy of " +
+                    "the game; remove it to play";
+            return false;
         }
-        if (flock(m_fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
-        release();
-        error = "the game is already running there (another copy of it holds " + file.string() + ")";
-        return false;
+        m_beside = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags | O_NOFOLLOW, 0644);
+        if (m_beside < 0) m_beside = ::open(file.c_str(), O_RDONLY | kFlags | O_NOFOLLOW);
+        return m_beside < 0 || hold(m_beside, file, error);
     }
-    // The descriptor, now the store's to close.
-    int hand() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
+    // The lock on the save file itself, made empty if it is not there yet;
+    // taken again for a new file after the old one was moved aside. None
+    // where no file can be made (a read-only folder without a save).
+    bool takeOnSave(const std::filesystem::path& save, std::string& error) {
+        if (save == ":memory:") return true;
+        int fd = ::open(save.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+        if (fd < 0) fd = ::open(save.c_str(), O_RDONLY | kFlags);
+        if (fd < 0) return true;
+        if (!hold(fd, save, error)) return false;
+        release(m_save);
+        m_save = fd;
+        return true;
+    }
+    // The descriptors, now the store's to close once SQLite has closed the
+    // file (closing one while SQLite has it open would drop SQLite's locks).
+    std::vector<int> hand() {
+        std::vector<int> fds;
+        for (int* fd : {&m_beside, &m_save})
+            if (*fd >= 0) fds.push_back(std::exchange(*fd, -1));
+        return fds;
     }
 
 private:
-    void release() {
-        if (m_fd >= 0) close(m_fd);
-        m_fd = -1;
+    static constexpr int kFlags = O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+
+    // False (fd closed) when another copy of the game holds the lock.
+    static bool hold(int& fd, const std::filesystem::path& file, std::string& error) {
+        struct stat status {};
+        if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+            release(fd);
+            error = file.string() + " is not a plain file";
+            return false;
+        }
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
+        release(fd);
+        error = "the game is already running there (another copy of it holds " + file.string() + ")";
+        return false;
+    }
+    static void release(int& fd) {
+        if (fd >= 0) close(fd);
+        fd = -1;
     }
 
-    int m_fd = -1;
+    int m_beside = -1;
+    int m_save = -1;
 };
 
 }  // namespace
+
+// The saved game open for writing again, or null.
+sqlite3* reopenForWriting(const std::filesystem::path& path) {
+    std::string error;
+    sqlite3* db = openDatabase(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
+    if (db && inspect(db) == Verdict::Usable && prepareForWriting(db)) return db;
+    sqlite3_close(db);
+    return nullptr;
+}
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path, std::string& error) {
     // Before anything else: a second copy must not even move the first
     // one's file aside.
     SaveLock lock;
-    if (!lock.take(path, error)) return nullptr;
+    if (!lock.takeBeside(path, error)) return nullptr;
     if (const std::string problem = placeProblem(path); !problem.empty())
         if (!moveAside(path, problem, kFreshStart, false, error)) return nullptr;
     // SQLite would wait for ever reading a pipe that stands as its journal.
@@ -248,10 +278,19 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path
             !moveAside(beside, "is not a plain file", "the saved game goes on without it", false, error))
             return nullptr;
     }
+    if (!lock.takeOnSave(path, error)) return nullptr;
 
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* db = openDatabase(path.string(), flags, error);
-    if (!db) return nullptr;
+    if (!db) {
+        // A new saved game on a disk with no room for it: the game plays,
+        // and the file is made once there is room.
+        std::error_code ec;
+        if (!isDiskFull(SQLITE_CANTOPEN, path) || std::filesystem::exists(path, ec)) return nullptr;
+        std::unique_ptr<SqliteStore> store(new SqliteStore(nullptr, path, lock.hand()));
+        store->m_writer->waitForRoom();
+        return store;
+    }
     Verdict verdict = inspect(db);
     const bool folderShut = verdict == Verdict::Unreachable;
     if (folderShut) {
@@ -277,7 +316,8 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path
         if (!moveAside(path,
                        carrying ? "is in a file format that cannot be written here"
                                 : "is not a usable saved game (damaged, or another program's)",
-                       carrying ? "its progress goes on in a new saved game" : kFreshStart, true, error))
+                       carrying ? "its progress goes on in a new saved game" : kFreshStart, true, error) ||
+            !lock.takeOnSave(path, error))
             return nullptr;
         if (!(db = openDatabase(path.string(), flags, error))) return nullptr;
         if (inspect(db) != Verdict::Usable || !prepareForWriting(db)) {
@@ -287,31 +327,49 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path
         }
     }
 
-    std::unique_ptr<SqliteStore> store(new SqliteStore(db, path, lock.hand()));
-    const bool writable = prepareForWriting(db);
+    const bool writable = !folderShut && prepareForWriting(db);
+    const bool full = !writable && isDiskFull(folderShut ? SQLITE_IOERR : sqlite3_extended_errcode(db), path);
     const std::string reason = folderShut                        ? "its folder is read-only"
                                : sqlite3_db_readonly(db, "main") ? "the file is read-only"
                                                                  : sqlite3_errmsg(db);
-    if (!loadValues(db, store->m_values)) {
+    MemoryStore values;
+    if (!loadValues(db, values)) {
         error = "the saved game " + path.string() + " cannot be read: " + sqlite3_errmsg(db);
+        sqlite3_close(db);
         return nullptr;
     }
-    if (carrying)
+    if (!writable) {
+        sqlite3_close(db);
+        db = nullptr;
+    }
+    std::unique_ptr<SqliteStore> store(new SqliteStore(db, path, lock.hand()));
+    store->m_values = std::move(values);
+    if (full) {
+        store->m_writer->waitForRoom();
+    } else if (!writable) {
+        store->m_writer->stopKeeping("the saved game " + path.string() + " cannot be written (" + reason +
+                                     "); the game starts with the progress saved there, but what changes now is not "
+                                     "kept");
+    }
+    if (carrying) {
         for (const auto& [key, value] : carried.values())
             store->write(key, value);
-    if (!writable) {
-        store->stopKeeping("the saved game " + path.string() + " cannot be written (" + reason +
-                           "); the game starts with the progress saved there, but what changes now is not kept");
+        store->frameEnded();
     }
     return store;
 }
 
-SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path path, int lock)
-    : m_db(db), m_path(std::move(path)), m_lock(lock) {}
+SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path path, std::vector<int> locks)
+    : m_path(std::move(path)),
+      m_locks(std::move(locks)),
+      m_writer(std::make_unique<SaveWriter>(db, m_path, [this] { return reopenForWriting(m_path); })) {}
 
 SqliteStore::~SqliteStore() {
-    sqlite3_close(m_db);
-    if (m_lock >= 0) close(m_lock);
+    frameEnded();
+    // The file closes before its locks go.
+    m_writer.reset();
+    for (int fd : m_locks)
+        close(fd);
 }
 
 int SqliteStore::read(std::string_view key) {
@@ -320,15 +378,7 @@ int SqliteStore::read(std::string_view key) {
 
 void SqliteStore::write(std::string_view key, int value) {
     m_values.write(key, value);
-    if (!m_keeping) return;
-    Statement statement(m_db, kWrite);
-    const bool written =
-        statement &&
-        sqlite3_bind_text(statement.handle, 1, key.data(), int(key.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
-        sqlite3_bind_int(statement.handle, 2, value) == SQLITE_OK && sqlite3_step(statement.handle) == SQLITE_DONE;
-    if (!written)
-        stopKeeping("progress can no longer be saved to " + m_path.string() + " (" + sqlite3_errmsg(m_db) +
-                    "); the game goes on, but what changes from now on is lost when it closes");
+    m_frame.emplace_back(key, value);
 }
 
 int SqliteStore::add(std::string_view key, int delta) {
@@ -337,9 +387,15 @@ int SqliteStore::add(std::string_view key, int delta) {
     return sum;
 }
 
-void SqliteStore::stopKeeping(const std::string& message) {
-    m_keeping = false;
-    std::fprintf(stderr, "stash: warning: %s\n", printable(message).c_str());
+void SqliteStore::frameEnded() {
+    if (m_frame.empty()) return;
+    m_writer->commit(std::move(m_frame));
+    m_frame.clear();
+}
+
+void SqliteStore::flush() {
+    frameEnded();
+    m_writer->flush();
 }
 
 std::vector<std::pair<std::string, int>> SqliteStore::entries() const {

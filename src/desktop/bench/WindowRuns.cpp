@@ -10,12 +10,15 @@
 #include <ctime>
 
 const char* drawingName(int drawing) {
-    return drawing == Software ? "software" : "opengl";
+    return drawing == Default ? "default" : drawing == Software ? "software" : "opengl";
 }
 
 void chooseDrawing(int drawing) {
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_RENDER_DRIVER", drawingName(drawing), 1);
+    if (drawing == Default)
+        unsetenv("SDL_RENDER_DRIVER");
+    else
+        setenv("SDL_RENDER_DRIVER", drawingName(drawing), 1);
 }
 
 double processCpuSeconds() {

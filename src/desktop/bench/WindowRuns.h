@@ -14,7 +14,8 @@
 // What the benches in a real window share: the renderer asked for, the
 // game played in real time with its passes counted, a bare window.
 
-enum Drawing { OpenGl = 0, Software = 1 };
+// Default: the renderer the game picks itself (no SDL_RENDER_DRIVER).
+enum Drawing { OpenGl = 0, Software = 1, Default = 2 };
 inline constexpr double kFrameMs = 1000.0 / 60;
 
 const char* drawingName(int drawing);

@@ -26,6 +26,8 @@ play=(
   libcairo2-dev libpango1.0-dev fonts-noto-core fonts-noto-cjk
   # Its pictures are stored as palette PNGs where 256 colours show them whole.
   libimagequant-dev
+  # Its sounds are levelled by their loudness as a listener hears it (EBU R128).
+  libebur128-dev
 )
 tests=(
   googletest libgtest-dev libbenchmark-dev

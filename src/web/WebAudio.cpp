@@ -1,5 +1,6 @@
 #include "web/WebAudio.h"
 
+#include "backends/sdl/ExactSound.h"
 #include "backends/sdl/SoundFiles.h"
 #include "platform/AssetFolder.h"
 #include "web/AssetAddress.h"
@@ -13,8 +14,10 @@
 namespace {
 
 constexpr int kEffectChannels = 32;
-constexpr int kSampleRate = 44100;
-constexpr int kChunkSize = 1024;
+// The page's audio is filled on its main thread between frames: the
+// smallest buffer it plays without gaps is this one (the page's own output
+// takes as many frames at the browser's rate, 10.7 ms at 48 kHz).
+constexpr int kBufferFrames = 512;
 // Decoding between frames stops after this long and goes on at the next pass.
 constexpr double kDecodeBudgetMs = 4;
 
@@ -32,10 +35,12 @@ EM_JS(int, soundAllowed, (), {
 
 WebAudio::WebAudio(AssetFolder& assets) : m_assets(assets) {
     m_inbox->engine = this;
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 || Mix_OpenAudioDevice(kMixerRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames,
+                                                                nullptr, SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         std::fprintf(stderr, "stash: warning: no sound (%s); the game runs silently\n", SDL_GetError());
         return;
     }
+    std::printf("%s\n", soundLine(kMixerRate, kBufferFrames).c_str());
     m_open = true;
     Mix_Init(MIX_INIT_MP3);
     Mix_AllocateChannels(kEffectChannels);
@@ -100,15 +105,23 @@ void WebAudio::failed(Kind kind, const std::string& file, const std::string& why
 
 bool WebAudio::decode(Kind kind, const std::string& file, Sound& sound) {
     if (sound.stage != Stage::Fetched) return sound.stage == Stage::Ready;
-    SDL_RWops* bytes = SDL_RWFromConstMem(sound.bytes.data(), int(sound.bytes.size()));
-    if (kind == Kind::Effect) {
-        sound.chunk = Mix_LoadWAV_RW(bytes, 1);
-        sound.bytes = {};
-    } else {
-        sound.music = Mix_LoadMUSType_RW(bytes, musicTypeOf(file), 1);
+    // Decoded whole and cut to the sound: the browser's decoder leaves the
+    // encoder's silence in. The music then streams from that, as a WAV file
+    // that loops without a gap.
+    std::string problem;
+    const double longest = kind == Kind::Effect ? kLongestEffectSeconds : kLongestTuneSeconds;
+    Mix_Chunk* chunk = decodeExactSound(sound.bytes, longest, problem);
+    sound.bytes = {};
+    if (chunk && kind == Kind::Music) {
+        sound.bytes = wavFileOf(*chunk);
+        Mix_FreeChunk(chunk);
+        chunk = nullptr;
+        sound.music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(sound.bytes.data(), int(sound.bytes.size())), MUS_WAV, 1);
+        if (!sound.music) problem = std::string("cannot be played (") + Mix_GetError() + ")";
     }
+    sound.chunk = chunk;
     if (!sound.chunk && !sound.music) {
-        failed(kind, file, std::string("cannot be played (") + Mix_GetError() + ")");
+        failed(kind, file, problem);
         return false;
     }
     sound.stage = Stage::Ready;

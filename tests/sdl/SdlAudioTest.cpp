@@ -1,6 +1,12 @@
+#include "backends/sdl/ExactSound.h"
 #include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SoundFiles.h"
 #include "platform/AssetFolder.h"
 #include "tests/sdl/SdlFixtures.h"
+#include "tools/assetgen/SoundRecipes.h"
+#include "tools/assetgen/Tone.h"
+#include "tools/assetgen/synth/Families.h"
+#include "tools/assetgen/synth/Level.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -9,6 +15,7 @@
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 #include <sys/stat.h>
 #include <vector>
@@ -166,6 +173,45 @@ TEST_F(SdlAudioTest, ThePacksTitleTuneDecodesToExactlyItsLoop) {
     }
     EXPECT_LE(std::abs(samples[0] - samples[count - 1]), largestStep);
     Mix_FreeChunk(tune);
+    Mix_CloseAudio();
+}
+
+std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Where a sound first passes -40 dBFS.
+std::size_t onsetOf(const std::vector<std::int16_t>& samples) {
+    auto first = std::find_if(samples.begin(), samples.end(), [](std::int16_t s) { return std::abs(s) > 327; });
+    return std::size_t(first - samples.begin());
+}
+
+// Every effect of the pack, loaded as the game loads it (SDL_mixer at the
+// game's mixer format, cut by the file's info tag), is what its recipe made:
+// it starts where the recipe's sound starts, not 50 ms later behind the
+// encoder's silence, lasts exactly as long, and peaks under -1 dBTP.
+TEST_F(SdlAudioTest, EveryEffectLoadsAsExactlyTheSoundItsRecipeMade) {
+    ASSERT_EQ(Mix_OpenAudioDevice(kMixerRate, MIX_DEFAULT_FORMAT, 2, 256, nullptr, 0), 0) << Mix_GetError();
+    std::string problem;
+    auto recipes = loadSoundRecipes(STASH_SOUND_RECIPES, problem);
+    ASSERT_TRUE(recipes) << problem;
+    const std::size_t slack = (kMixerRate * 2 + 999) / 1000;  // 2 ms, in whole samples
+    for (const Recipe& recipe : recipes->recipes) {
+        if (loops(recipe) || recipe.family == "tune") continue;  // the music streams: its own test below
+        const std::vector<std::int16_t> made = synthesize(recipe);
+        Mix_Chunk* chunk = decodeExactSound(bytesOf(STASH_ASSET_DIR "/" + recipe.file), kLongestEffectSeconds, problem);
+        ASSERT_TRUE(chunk) << recipe.file << ": " << problem;
+        std::vector<std::int16_t> left(chunk->alen / 4);
+        for (std::size_t i = 0; i < left.size(); ++i)
+            left[i] = reinterpret_cast<const std::int16_t*>(chunk->abuf)[2 * i];
+        Mix_FreeChunk(chunk);
+        EXPECT_EQ(left.size(), made.size()) << recipe.file;
+        const std::size_t onset = onsetOf(left), madeOnset = onsetOf(made);
+        EXPECT_LE(onset, madeOnset + slack) << recipe.file << " starts late";
+        EXPECT_GE(onset + slack, madeOnset) << recipe.file << " starts early";
+        EXPECT_LT(measure(left).truePeak, -1.0) << recipe.file;
+    }
     Mix_CloseAudio();
 }
 

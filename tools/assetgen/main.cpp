@@ -73,8 +73,7 @@ bool writeEntry(const AssetEntry& entry, const SoundRecipes& sounds, const std::
         writers.add(path, paintPicture(entry));
         return true;
     }
-    return writeMp3(path, synthesize(*sounds.find(entry.file)),
-                    entry.kind == AssetEntry::Kind::Tune ? Mp3Use::Music : Mp3Use::Effect);
+    return writeMp3(path, synthesize(*sounds.find(entry.file)));
 }
 
 std::optional<AssetList> readList(const char* path) {

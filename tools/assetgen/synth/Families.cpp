@@ -282,6 +282,7 @@ Wave voice(const Recipe& recipe) {
     line.breath = recipe.number("breath", 0.1);
     line.rough = recipe.number("rough", 0);
     line.syllables = static_cast<int>(recipe.number("syllables", 1));
+    line.edge = recipe.number("edge", 0);
     line.seed = recipe.seed;
     Wave out = speak(line);
     shape(out, {recipe.number("attack", 0.03), 0.0, 1.0, recipe.number("release", 0.08)});
@@ -416,6 +417,7 @@ const std::vector<Family>& families() {
           {"breath", K::Number},
           {"rough", K::Number},
           {"syllables", K::Number},
+          {"edge", K::Number},
           {"attack", K::Number},
           {"release", K::Number}}},
         {"squeak", true, squeak, {{"to", K::Number}, {"count", K::Number}, {"gap", K::Number}}},

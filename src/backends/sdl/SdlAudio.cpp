@@ -50,7 +50,7 @@ SdlAudio::SdlAudio(AssetFolder& assets) : m_assets(assets) {
         std::fprintf(stderr, "stash: warning: no sound device (%s); the game runs silently\n", SDL_GetError());
         return;
     }
-    std::fprintf(stderr, "%s\n", soundLine(kMixerRate, kBufferFrames).c_str());
+    std::printf("%s\n", soundLine(kMixerRate, kBufferFrames).c_str());
     m_open = true;
     Mix_Init(MIX_INIT_MP3);
     Mix_AllocateChannels(kEffectChannels);

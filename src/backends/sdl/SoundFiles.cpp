@@ -31,7 +31,7 @@ Mix_MusicType musicTypeOf(const std::string& file) {
 std::string soundLine(int rate, int bufferFrames) {
     char line[160];
     std::snprintf(line, sizeof line,
-                  "stash: sound at %d Hz, a %d-frame buffer: a sound is in the device's buffer at most %.1f ms after "
+                  "sound: %d Hz, a %d-frame buffer: a sound is in the device's buffer at most %.1f ms after "
                   "its frame",
                   rate, bufferFrames, 1000.0 * bufferFrames / rate);
     return line;

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <sstream>
 
 namespace {
 
@@ -343,86 +344,99 @@ Wave tune(const Recipe& recipe) {
 const std::vector<Family>& families() {
     using K = SettingKind;
     static const std::vector<Family> kFamilies{
-        {"click", true, click, {{"body", K::Number}, {"q", K::Number}, {"count", K::Number}, {"gap", K::Number}}},
+        {"click",
+         true,
+         click,
+         {{"body", K::Number, 0, 1}, {"q", K::Number, 0.1, 50}, {"count", K::Number, 1, 50}, {"gap", K::Number, 0, 5}}},
         {"sweep",
          true,
          sweep,
-         {{"to", K::Number},
-          {"curve", K::Number},
+         {{"to", K::Number, 0.05, 20},
+          {"curve", K::Number, 0.05, 20},
           {"shape", K::Shape},
-          {"fm", K::Number},
-          {"ratio", K::Number},
-          {"vibrato", K::Number},
-          {"rate", K::Number},
-          {"decay", K::Number},
-          {"count", K::Number},
-          {"gap", K::Number}}},
+          {"fm", K::Number, 0, 20},
+          {"ratio", K::Number, 0.05, 20},
+          {"vibrato", K::Number, 0, 12},
+          {"rate", K::Number, 0, 100},
+          {"decay", K::Number, 0, 60},
+          {"count", K::Number, 1, 50},
+          {"gap", K::Number, 0, 5}}},
         {"chime",
          true,
          chime,
-         {{"notes", K::Numbers},
-          {"step", K::Number},
-          {"decay", K::Number},
-          {"ratio", K::Number},
-          {"index", K::Number}}},
+         {{"notes", K::Numbers, -48, 48},
+          {"step", K::Number, 0, 5},
+          {"decay", K::Number, 0.001, 60},
+          {"ratio", K::Number, 0.05, 20},
+          {"index", K::Number, 0, 20}}},
         {"whoosh",
          true,
          whoosh,
-         {{"to", K::Number},
-          {"q", K::Number},
-          {"grain", K::Number},
-          {"tremolo", K::Number},
-          {"attack", K::Number},
-          {"count", K::Number},
-          {"gap", K::Number}}},
+         {{"to", K::Number, 0.05, 20},
+          {"q", K::Number, 0.1, 50},
+          {"grain", K::Number, 0, 10000},
+          {"tremolo", K::Number, 0, 200},
+          {"attack", K::Number, 0, 1},
+          {"count", K::Number, 1, 50},
+          {"gap", K::Number, 0, 5}}},
         {"thump",
          true,
          thump,
-         {{"to", K::Number},
-          {"decay", K::Number},
-          {"click", K::Number},
-          {"snap", K::Number},
-          {"ring", K::Number},
-          {"count", K::Number},
-          {"gap", K::Number}}},
+         {{"to", K::Number, 0.05, 20},
+          {"decay", K::Number, 0.001, 60},
+          {"click", K::Number, 0, 10},
+          {"snap", K::Number, 20, 10000},
+          {"ring", K::Number, 0, 20},
+          {"count", K::Number, 1, 50},
+          {"gap", K::Number, 0, 5}}},
         {"crash",
          true,
          crash,
-         {{"decay", K::Number},
-          {"body", K::Number},
-          {"shards", K::Number},
-          {"spread", K::Number},
-          {"linger", K::Number},
-          {"rumble", K::Number}}},
+         {{"decay", K::Number, 0.001, 60},
+          {"body", K::Number, 0, 1},
+          {"shards", K::Number, 0, 200},
+          {"spread", K::Number, 0, 20},
+          {"linger", K::Number, 0.001, 10},
+          {"rumble", K::Number, 0, 10}}},
         {"rumble",
          true,
          rumble,
-         {{"to", K::Number}, {"wobble", K::Number}, {"grit", K::Number}, {"hum", K::Number}, {"attack", K::Number}}},
+         {{"to", K::Number, 0.05, 20},
+          {"wobble", K::Number, 0, 200},
+          {"grit", K::Number, 0, 1},
+          {"hum", K::Number, 0, 5000},
+          {"attack", K::Number, 0, 60}}},
         {"buzz",
          true,
          buzz,
-         {{"wander", K::Number},
-          {"am", K::Number},
-          {"bright", K::Number},
-          {"q", K::Number},
+         {{"wander", K::Number, 0, 1},
+          {"am", K::Number, 0, 200},
+          {"bright", K::Number, 20, 10000},
+          {"q", K::Number, 0.1, 50},
           {"shape", K::Shape},
-          {"attack", K::Number}}},
-        {"creak", true, creak, {{"to", K::Number}, {"jitter", K::Number}, {"body", K::Number}}},
+          {"attack", K::Number, 0, 60}}},
+        {"creak",
+         true,
+         creak,
+         {{"to", K::Number, 0.05, 20}, {"jitter", K::Number, 0, 1}, {"body", K::Number, 20, 10000}}},
         {"voice",
          true,
          voice,
-         {{"contour", K::Numbers},
+         {{"contour", K::Numbers, 0.05, 20},
           {"vowels", K::Vowels},
-          {"size", K::Number},
-          {"breath", K::Number},
-          {"rough", K::Number},
-          {"syllables", K::Number},
-          {"edge", K::Number},
-          {"attack", K::Number},
-          {"release", K::Number}}},
-        {"squeak", true, squeak, {{"to", K::Number}, {"count", K::Number}, {"gap", K::Number}}},
-        {"piano", true, piano, {{"ringing", K::Number}, {"bright", K::Number}}},
-        {"bubbles", true, bubbles, {{"count", K::Number}, {"noise", K::Number}, {"to", K::Number}}},
+          {"size", K::Number, 0.25, 4},
+          {"breath", K::Number, 0, 1},
+          {"rough", K::Number, 0, 1},
+          {"syllables", K::Number, 1, 50},
+          {"edge", K::Number, 0, 10},
+          {"attack", K::Number, 0, 60},
+          {"release", K::Number, 0, 60}}},
+        {"squeak", true, squeak, {{"to", K::Number, 0.05, 20}, {"count", K::Number, 1, 50}, {"gap", K::Number, 0, 5}}},
+        {"piano", true, piano, {{"ringing", K::Number, 0.01, 60}, {"bright", K::Number, 0, 1}}},
+        {"bubbles",
+         true,
+         bubbles,
+         {{"count", K::Number, 0, 1000}, {"noise", K::Number, 0, 10}, {"to", K::Number, 0.05, 20}}},
         {"tune", false, tune, {{"score", K::Score}}},
     };
     return kFamilies;
@@ -436,14 +450,22 @@ const Family* findFamily(const std::string& name) {
     return nullptr;
 }
 
-std::string checkSetting(SettingKind kind, const std::string& value) {
+std::string checkSetting(const Setting& setting, const std::string& value) {
     double number = 0;
     std::vector<double> numbers;
-    switch (kind) {
+    auto outside = [&](double n) { return n < setting.low || n > setting.high; };
+    auto range = [&] {
+        std::ostringstream text;
+        text << "is outside " << setting.low << ".." << setting.high;
+        return text.str();
+    };
+    switch (setting.kind) {
     case SettingKind::Number:
-        return readNumber(value, number) ? "" : "'" + value + "' is not a number";
+        if (!readNumber(value, number)) return "'" + value + "' is not a number";
+        return outside(number) ? "'" + value + "' " + range() : "";
     case SettingKind::Numbers:
-        return readNumbers(value, numbers) ? "" : "'" + value + "' is not a list of numbers";
+        if (!readNumbers(value, numbers)) return "'" + value + "' is not a list of numbers";
+        return std::any_of(numbers.begin(), numbers.end(), outside) ? "'" + value + "' " + range() : "";
     case SettingKind::Vowels:
         return !value.empty() && std::all_of(value.begin(), value.end(), isVowel)
                    ? ""

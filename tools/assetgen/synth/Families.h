@@ -9,9 +9,14 @@
 // What a family's setting holds.
 enum class SettingKind { Number, Numbers, Vowels, Shape, Score };
 
+// One setting of a family; a number (or each of a list) must lie within
+// low..high, where the family's sound stays a sound: no zero-width filter,
+// no pitch gliding below nothing, no count of hours.
 struct Setting {
     const char* name;
     SettingKind kind;
+    double low = 0;
+    double high = 0;
 };
 
 // A kind of sound the synthesizer makes; each recipe names one.
@@ -24,7 +29,7 @@ struct Family {
 
 const Family* findFamily(const std::string& name);
 // What is wrong with one setting's value for its kind, or an empty string.
-std::string checkSetting(SettingKind kind, const std::string& value);
+std::string checkSetting(const Setting& setting, const std::string& value);
 // Whether the recipe's sound is played looped (a tune whose score loops).
 bool loops(const Recipe& recipe);
 // The recipe's sound before it is levelled: its family's making.

@@ -9,6 +9,7 @@
 #include <SDL2/SDL_mixer.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <emscripten.h>
 
 namespace {
@@ -147,6 +148,27 @@ int WebAudio::failedCount() const {
     auto lost = [](const auto& entry) { return entry.second.stage == Stage::Failed; };
     return int(std::count_if(m_music.begin(), m_music.end(), lost) +
                std::count_if(m_effects.begin(), m_effects.end(), lost));
+}
+
+WebAudio::Held WebAudio::held(const std::string& file) const {
+    // An effect's chunk, or the music's WAV file after its 44-byte header;
+    // both stereo 16-bit, as the mixer was opened.
+    const std::uint8_t* data = nullptr;
+    std::size_t bytes = 0;
+    if (auto it = m_effects.find(file); it != m_effects.end() && it->second.stage == Stage::Ready) {
+        data = it->second.chunk->abuf;
+        bytes = it->second.chunk->alen;
+    } else if (auto it = m_music.find(file); it != m_music.end() && it->second.stage == Stage::Ready) {
+        data = it->second.bytes.data() + 44;
+        bytes = it->second.bytes.size() - 44;
+    }
+    if (!data) return {};
+    const auto* samples = reinterpret_cast<const std::int16_t*>(data);
+    const std::size_t count = bytes / sizeof(std::int16_t);
+    Held held{long(count / 2), -1};
+    for (std::size_t i = 0; i < count && held.firstHeard < 0; ++i)
+        if (std::abs(samples[i]) > 327) held.firstHeard = long(i / 2);
+    return held;
 }
 
 Mix_Music* WebAudio::wantedMusic() const {

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <numbers>
+#include <regex>
 #include <set>
 #include <span>
 #include <sstream>
@@ -273,6 +275,8 @@ TEST(SoundRecipes, ReadsGoodLinesAndExplainsBadOnes) {
         {"Sound/hit.mp3 boing 170 0.2", "unknown family 'boing'"},
         {"Sound/hit.mp3 thump 170 0.2 wobble=3", "no setting 'wobble'"},
         {"Sound/hit.mp3 thump 170 0.2 to=far", "'far' is not a number"},
+        {"Sound/hit.mp3 thump 170 0.2 to=-1", "to: '-1' is outside 0.05..20"},
+        {"Sound/yes.mp3 voice 140 0.5 contour=1,100", "contour: '1,100' is outside 0.05..20"},
         {"Sound/hit.mp3 thump 170 0.2 to", "is not NAME=VALUE"},
         {"Sound/hit.mp3 thump 170 0.2 to=1 to=2", "set twice"},
         {"Sound/hit.mp3 thump H5 0.2", "neither Hz nor a note"},
@@ -314,6 +318,29 @@ TEST(SoundRecipes, AListedSoundWithoutItsRecipeIsNamed) {
     EXPECT_NE(all.find("Sound/walk.mp3 has no recipe"), std::string::npos) << all;
     EXPECT_NE(all.find("3: Sound/gone.mp3 is not a sound of the asset list"), std::string::npos) << all;
     EXPECT_NE(all.find("2: Sound/title.mp3 is listed as a tune but its family is click"), std::string::npos) << all;
+}
+
+// The head of sounds.txt tells a recipe's writer each family's settings with
+// their defaults, "name [default]"; the family rows are what the synthesizer
+// uses. Every row is there with its default, and nothing else is.
+TEST(SoundRecipes, TheTablesHeadNamesEverySettingWithItsDefault) {
+    std::ifstream in(STASH_SOUND_RECIPES);
+    std::map<std::string, std::set<std::pair<std::string, std::string>>> told;
+    std::string family;
+    const std::regex section(R"(^#   (\w+) +\S)"), setting(R"((\w+) \[([^\]]+)\])");
+    for (std::string line; std::getline(in, line) && line.rfind('#', 0) == 0;) {
+        std::smatch match;
+        if (std::regex_search(line, match, section) && findFamily(match[1])) family = match[1];
+        if (family.empty()) continue;
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), setting); it != std::sregex_iterator(); ++it)
+            told[family].emplace((*it)[1], (*it)[2]);
+    }
+    for (const Family& each : allFamilies()) {
+        std::set<std::pair<std::string, std::string>> rows;
+        for (const Setting& row : each.settings)
+            if (row.fallback) rows.emplace(row.name, row.fallback);
+        EXPECT_EQ(told[each.name], rows) << each.name;
+    }
 }
 
 TEST(Scores, AScoreWithAWrongWordOrUnevenTracksIsRefused) {

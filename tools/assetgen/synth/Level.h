@@ -9,8 +9,8 @@
 // ITU-R BS.1770: K-weighted, through libebur128): effects to one target so
 // none jumps out of the game or gets lost in it, the music a few LU below,
 // and no peak between the samples above the ceiling, so the encoder never
-// clips. An effect may sit lower on purpose (a tick, a whisper): its recipe
-// says by how much with quieter=LU.
+// clips. Every effect of the pack sits within the tolerance; a tick or a
+// whisper meant to sit lower would need its recipe line to say so.
 inline constexpr double kEffectLoudness = -16.0;  // LUFS over the loudest 400 ms (a shorter sound: its length)
 inline constexpr double kMusicLoudness = -20.0;
 inline constexpr double kLoudnessTolerance = 3.0;  // LU either side of the target

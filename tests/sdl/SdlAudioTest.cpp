@@ -240,7 +240,8 @@ TEST(SdlAudioWithoutDeviceTest, GameRunsSilentlyAfterOneWarning) {
 // Files under sounds' names that must never reach the decoder: a pipe (the
 // loader would wait on it for ever, and the game's end with it), a device
 // that never ends, and sizes no sound of the game comes near (an effect is
-// decoded whole: a 20 MB one would take more than a gigabyte).
+// decoded whole: a 20 MB one would take more than a gigabyte), and what
+// an effect decodes to, whatever its size.
 TEST_F(SdlAudioTest, PipesDevicesAndOversizedFilesAreSilentWithOneWarningEach) {
     TempFolder folder("stash-hostile-sounds");
     const std::filesystem::path sound = folder.path() / "Sound";
@@ -253,6 +254,17 @@ TEST_F(SdlAudioTest, PipesDevicesAndOversizedFilesAreSilentWithOneWarningEach) {
     std::filesystem::resize_file(sound / "huge-tune.wav", 40u << 20);
     // Within the limits, however large for an effect, a sound still plays.
     writeTone(sound / "long-effect.wav", 60.0);
+    // Small files that decode to far more than an effect lasts: a minute and
+    // a second of plain samples, and 3.7 MB of MP3 frames of the lowest rate
+    // (8 kbit/s at 8 kHz, 72 ms each), an hour of silence that would take
+    // 600 MB in the mixer.
+    writeTone(sound / "minute-and-more.wav", 61.0);
+    {
+        std::ofstream out(sound / "hour.mp3", std::ios::binary);
+        const std::string frame = std::string("\xff\xe3\x18\xc0", 4) + std::string(68, '\0');
+        for (int i = 0; i < 52000; ++i)
+            out << frame;
+    }
     AssetFolder assets(folder.path());
 
     struct Case {
@@ -267,6 +279,9 @@ TEST_F(SdlAudioTest, PipesDevicesAndOversizedFilesAreSilentWithOneWarningEach) {
         {true, "Sound/zero.mp3", "zero.mp3 is not a plain file"},
         {false, "Sound/huge-effect.wav", "huge-effect.wav cannot be played (it is 5 MB, more than the 4 MB an effect"},
         {true, "Sound/huge-tune.wav", "huge-tune.wav cannot be played (it is 40 MB, more than the 32 MB a tune"},
+        {false, "Sound/minute-and-more.wav",
+         "minute-and-more.wav cannot be played (it decodes to 61 s, more than the 60 s"},
+        {false, "Sound/hour.mp3", "hour.mp3 cannot be played (it decodes to 3744 s, more than the 60 s"},
     };
     ::testing::internal::CaptureStderr();
     {

@@ -2,10 +2,13 @@
 // through the desktop's own loader (SDL_mixer at the mixer's format, cut to
 // the sound by its info tag) or, with --raw, as SDL_mixer alone decodes it.
 //   stash-soundmeter [--raw] SOUND_FOLDER
+//   stash-soundmeter --latency BUFFER_FRAMES
 // A line a sound: where it first passes -40 dBFS, its length in the pack's
 // samples, its loudness (LUFS) and true peak (dBTP), its worst offset over
 // 50 ms against the RMS there, and its share of energy above 2 kHz; then the
-// effects' loudness spread.
+// effects' loudness spread. With --latency, how long an effect played on a
+// frame waits until the mixer has put it into the device's buffer, over 200
+// plays at random moments (SDL's dummy driver keeps a device's pace).
 
 #include "backends/sdl/ExactSound.h"
 #include "tools/assetgen/synth/Filter.h"
@@ -14,8 +17,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -79,9 +85,54 @@ Figures measureLeft(const std::vector<double>& left) {
     return figures;
 }
 
+std::atomic<bool> g_waiting{false};
+std::atomic<std::int64_t> g_mixedAt{0};
+
+std::int64_t nowMicroseconds() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Called when the mixer has mixed a buffer; the first one after a play holds it.
+void mixed(void*, Uint8*, int) {
+    if (g_waiting.exchange(false)) g_mixedAt = nowMicroseconds();
+}
+
+int latency(int frames) {
+    if (Mix_OpenAudioDevice(kMixerRate, AUDIO_S16SYS, 2, frames, nullptr, 0) != 0) return 1;
+    std::vector<std::int16_t> click(2 * 256, 8000);
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(click.data()), Uint32(click.size() * 2));
+    Mix_SetPostMix(mixed, nullptr);
+    std::vector<double> waits;
+    std::srand(1);
+    for (int i = 0; i < 200; ++i) {
+        SDL_Delay(Uint32(5 + std::rand() % 20));
+        const std::int64_t playedAt = nowMicroseconds();
+        Mix_PlayChannel(-1, chunk, 0);
+        g_waiting = true;
+        while (g_waiting)
+            SDL_Delay(0);
+        waits.push_back((g_mixedAt - playedAt) / 1000.0);
+    }
+    std::sort(waits.begin(), waits.end());
+    double sum = 0;
+    for (double wait : waits)
+        sum += wait;
+    std::printf(
+        "%d frames at %d Hz (%.1f ms): from the play to the device's buffer %.1f ms on average, %.1f ms at most\n",
+        frames, kMixerRate, 1000.0 * frames / kMixerRate, sum / waits.size(), waits.back());
+    Mix_CloseAudio();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--latency") == 0) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (SDL_Init(SDL_INIT_AUDIO) != 0) return 1;
+        return latency(std::atoi(argv[2]));
+    }
     const bool raw = argc == 3 && std::strcmp(argv[1], "--raw") == 0;
     if (argc != 2 && !raw) {
         std::fprintf(stderr, "usage: stash-soundmeter [--raw] SOUND_FOLDER\n");

@@ -97,8 +97,8 @@ std::vector<std::int16_t> toSamples(const Wave& wave) {
 }
 
 void removeOffset(Wave& wave) {
-    // A high-pass at 30 Hz (under the lowest tone, the bomb's 40 Hz), run forwards and back so nothing it leaves is
-    // shifted in time.
+    // A high-pass at 30 Hz (under the lowest tone, the bomb's 40 Hz), run
+    // forwards and back so nothing it leaves is shifted in time.
     Biquad forwards, backwards;
     forwards.highpass(30.0, std::numbers::sqrt2 / 2);
     backwards.highpass(30.0, std::numbers::sqrt2 / 2);

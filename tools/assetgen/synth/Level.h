@@ -26,6 +26,6 @@ Level measure(std::span<const std::int16_t> samples, int rate = kSampleRate);
 // Scaled to `loudness`, peaks above the ceiling rounded off smoothly.
 void level(Wave& wave, double loudness);
 std::vector<std::int16_t> toSamples(const Wave& wave);
-// Takes out what the making left off centre (a plucked string's noise is
-// never quite centred): a gentle high-pass far below anything heard.
+// Takes out what the making or the limiter left off centre: a high-pass at
+// 30 Hz, under the lowest tone of the pack.
 void removeOffset(Wave& wave);

@@ -15,9 +15,10 @@
 namespace {
 
 constexpr int kEffectChannels = 32;
-// The page's audio is filled on its main thread between frames: the
-// smallest buffer it plays without gaps is this one (the page's own output
-// takes as many frames at the browser's rate, 10.7 ms at 48 kHz).
+// The page's audio is filled on its main thread between frames, and its
+// output buffer takes as many frames at the browser's rate: 10.7 ms at
+// 48 kHz outlasts the longest frame of a slow phone (9.3 ms), half of it
+// would not.
 constexpr int kBufferFrames = 512;
 // Decoding between frames stops after this long and goes on at the next pass.
 constexpr double kDecodeBudgetMs = 4;

@@ -1,9 +1,11 @@
 #include "audio/Sound.h"
 #include "backends/headless/HeadlessPlatform.h"
 #include "state/SaveData.h"
+#include "tests/support/CheckedInAssets.h"
 
 #include <climits>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,5 +108,28 @@ TEST_F(Facades, PreloadingLoadsBothTunesThenTheEffectsButTheLateVoices) {
     for (const std::string& line : lines) {
         bool lateVoice = line.find("Sound/voice") != std::string::npos && line != "0 preload Sound/voicesansin.mp3";
         EXPECT_FALSE(lateVoice) << line;
+    }
+}
+
+// The game names each sound's file once, in its catalogue; the pack's list
+// makes exactly those sounds, each of its kind.
+TEST(SoundCatalogue, NamesEverySoundOfThePackListOnceAndOfItsKind) {
+    std::set<std::string> named;
+    for (const Sound::EffectFile& effect : Sound::kEffects) {
+        EXPECT_TRUE(named.insert(effect.file).second) << effect.file << " is named twice";
+        const AssetEntry* entry = checkedInList().find(effect.file);
+        ASSERT_TRUE(entry) << effect.file << " is not in the pack's list";
+        EXPECT_EQ(entry->kind, AssetEntry::Kind::Effect) << effect.file;
+    }
+    for (const char* track : {Sound::kTitleTrack, Sound::kEndingTrack}) {
+        named.insert(track);
+        const AssetEntry* entry = checkedInList().find(track);
+        ASSERT_TRUE(entry) << track << " is not in the pack's list";
+        EXPECT_EQ(entry->kind, AssetEntry::Kind::Tune) << track;
+    }
+    for (const AssetEntry& entry : checkedInList().entries) {
+        if (entry.kind != AssetEntry::Kind::Picture) {
+            EXPECT_TRUE(named.contains(entry.file)) << entry.file << " is never played";
+        }
     }
 }

@@ -3,13 +3,17 @@
 #include "tools/assetgen/SoundRecipes.h"
 #include "tools/assetgen/Tone.h"
 #include "tools/assetgen/synth/Families.h"
+#include "tools/assetgen/synth/Filter.h"
 #include "tools/assetgen/synth/Level.h"
 #include "tools/assetgen/synth/Scores.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <numbers>
+#include <regex>
 #include <set>
 #include <span>
 #include <sstream>
@@ -56,20 +60,71 @@ TEST(SoundRecipes, EveryListedSoundHasARecipeOfItsOwn) {
         EXPECT_TRUE(distinct.insert(samples).second) << file << " sounds exactly like another sound";
 }
 
-TEST(SoundPack, EverySoundIsHeardUnclippedAtThePacksLoudness) {
+TEST(SoundPack, EverySoundIsHeardAtThePacksLoudnessUnderTheCeiling) {
     for (const auto& [file, samples] : packSounds()) {
         ASSERT_FALSE(samples.empty()) << file;
         Level level = levelOf(samples);
-        bool music = isMusic(file);
-        double target = music ? kMusicLoudness : kEffectLoudness;
-        EXPECT_GT(level.loudness, target - 2.0) << file;
-        EXPECT_LT(level.loudness, target + 1.0) << file;
-        EXPECT_LE(level.peak, kCeiling + 0.05) << file << " clips";
-        auto extreme = std::minmax_element(samples.begin(), samples.end());
-        EXPECT_GT(*extreme.first, -32767) << file;
-        EXPECT_LT(*extreme.second, 32767) << file;
+        double target = isMusic(file) ? kMusicLoudness : kEffectLoudness;
+        EXPECT_NEAR(level.loudness, target, kLoudnessTolerance) << file;
+        EXPECT_LE(level.truePeak, kCeiling + 0.05) << file << " clips";
     }
-    EXPECT_LT(kMusicLoudness, kEffectLoudness);
+    EXPECT_LE(kMusicLoudness, kEffectLoudness - 3.0) << "the music sits a few LU below the effects";
+}
+
+// A sound's centre, what of it moves slower than 5 Hz (below any tone: a
+// plain mean over 50 ms would count part of every low tone's cycle), stays
+// within 1.5 % of its RMS over every 50 ms that is heard (above -40 dBFS):
+// a blow's short low body, a sine burst that dies within a few cycles, is
+// the most a sound comes off centre now (hit, stagepung: 1.2-1.3 %); the
+// plucked strings were at 50-97 %.
+double worstOffsetOf(std::span<const std::int16_t> samples) {
+    std::vector<double> centre(samples.begin(), samples.end());
+    Biquad forwards, backwards;
+    forwards.lowpass(5.0, std::numbers::sqrt2 / 2);
+    backwards.lowpass(5.0, std::numbers::sqrt2 / 2);
+    for (double& sample : centre)
+        sample = forwards.next(sample);
+    for (auto it = centre.rbegin(); it != centre.rend(); ++it)
+        *it = backwards.next(*it);
+    const std::size_t window = samplesIn(0.05), hop = samplesIn(0.005);
+    double worst = 0;
+    for (std::size_t at = 0; at + window <= samples.size(); at += hop) {
+        double offset = 0, squares = 0;
+        for (std::size_t i = at; i < at + window; ++i)
+            offset += centre[i], squares += double(samples[i]) * samples[i];
+        const double rms = std::sqrt(squares / double(window));
+        if (rms > 0.01 * 32767) worst = std::max(worst, std::abs(offset / double(window)) / rms);
+    }
+    return worst;
+}
+
+TEST(SoundPack, EverySoundIsCentred) {
+    for (const auto& [file, samples] : packSounds())
+        EXPECT_LT(worstOffsetOf(samples), 0.015) << file;
+    // A plucked string held off centre from its first sample is found.
+    std::vector<std::int16_t> offCentre = packSounds().at("Sound/piano1.mp3");
+    for (std::int16_t& sample : offCentre)
+        sample = std::int16_t(std::clamp(sample + 1500, -32767, 32767));
+    EXPECT_GT(worstOffsetOf(offCentre), 0.1);
+}
+
+// The share of a sound's energy above 2 kHz (a fourth-order high-pass).
+double shareAbove2kHz(std::span<const std::int16_t> samples) {
+    Biquad first, second;
+    first.highpass(2000, 0.5412);
+    second.highpass(2000, 1.3066);
+    double all = 0, above = 0;
+    for (std::int16_t sample : samples) {
+        const double high = second.next(first.next(sample));
+        all += double(sample) * sample, above += high * high;
+    }
+    return above / all;
+}
+
+TEST(SoundPack, TheScreamCutsThroughWithItsEnergyHigh) {
+    EXPECT_GE(shareAbove2kHz(packSounds().at("Sound/scream.mp3")), 0.2);
+    // The husband's low "aaah" is not bright: the measure tells them apart.
+    EXPECT_LT(shareAbove2kHz(packSounds().at("Sound/voiceaaa.mp3")), 0.05);
 }
 
 TEST(SoundPack, SoundsStartAndEndWithoutAClick) {
@@ -220,6 +275,8 @@ TEST(SoundRecipes, ReadsGoodLinesAndExplainsBadOnes) {
         {"Sound/hit.mp3 boing 170 0.2", "unknown family 'boing'"},
         {"Sound/hit.mp3 thump 170 0.2 wobble=3", "no setting 'wobble'"},
         {"Sound/hit.mp3 thump 170 0.2 to=far", "'far' is not a number"},
+        {"Sound/hit.mp3 thump 170 0.2 to=-1", "to: '-1' is outside 0.05..20"},
+        {"Sound/yes.mp3 voice 140 0.5 contour=1,100", "contour: '1,100' is outside 0.05..20"},
         {"Sound/hit.mp3 thump 170 0.2 to", "is not NAME=VALUE"},
         {"Sound/hit.mp3 thump 170 0.2 to=1 to=2", "set twice"},
         {"Sound/hit.mp3 thump H5 0.2", "neither Hz nor a note"},
@@ -261,6 +318,29 @@ TEST(SoundRecipes, AListedSoundWithoutItsRecipeIsNamed) {
     EXPECT_NE(all.find("Sound/walk.mp3 has no recipe"), std::string::npos) << all;
     EXPECT_NE(all.find("3: Sound/gone.mp3 is not a sound of the asset list"), std::string::npos) << all;
     EXPECT_NE(all.find("2: Sound/title.mp3 is listed as a tune but its family is click"), std::string::npos) << all;
+}
+
+// The head of sounds.txt tells a recipe's writer each family's settings with
+// their defaults, "name [default]"; the family rows are what the synthesizer
+// uses. Every row is there with its default, and nothing else is.
+TEST(SoundRecipes, TheTablesHeadNamesEverySettingWithItsDefault) {
+    std::ifstream in(STASH_SOUND_RECIPES);
+    std::map<std::string, std::set<std::pair<std::string, std::string>>> told;
+    std::string family;
+    const std::regex section(R"(^#   (\w+) +\S)"), setting(R"((\w+) \[([^\]]+)\])");
+    for (std::string line; std::getline(in, line) && line.rfind('#', 0) == 0;) {
+        std::smatch match;
+        if (std::regex_search(line, match, section) && findFamily(match[1])) family = match[1];
+        if (family.empty()) continue;
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), setting); it != std::sregex_iterator(); ++it)
+            told[family].emplace((*it)[1], (*it)[2]);
+    }
+    for (const Family& each : allFamilies()) {
+        std::set<std::pair<std::string, std::string>> rows;
+        for (const Setting& row : each.settings)
+            if (row.fallback) rows.emplace(row.name, row.fallback);
+        EXPECT_EQ(told[each.name], rows) << each.name;
+    }
 }
 
 TEST(Scores, AScoreWithAWrongWordOrUnevenTracksIsRefused) {

@@ -27,6 +27,8 @@ play=(
   # Its pictures are stored as palette PNGs where 256 colours show them whole,
   # written by libpng with its row filters and zlib's best compression.
   libimagequant-dev libpng-dev
+  # Its sounds are levelled by their loudness as a listener hears it (EBU R128).
+  libebur128-dev
 )
 tests=(
   googletest libgtest-dev libbenchmark-dev

@@ -4,10 +4,9 @@
 #include "platform/Platform.h"
 #include "state/SaveData.h"
 
-namespace {
+#include <cstddef>
 
-constexpr const char* kTitleTrack = "Sound/backmainandroid.mp3";
-constexpr const char* kEndingTrack = "Sound/backending.mp3";
+namespace {
 
 bool effectsOn() {
     return SaveData().geteffectsoundonoff() == 1;
@@ -19,8 +18,8 @@ bool musicOn() {
 
 }  // namespace
 
-void Sound::effect(const char* file) {
-    if (effectsOn()) platform().audio.playEffect(file);
+void Sound::effect(Effect effect) {
+    if (effectsOn()) platform().audio.playEffect(kEffects[std::size_t(effect)].file);
 }
 
 void Sound::backmainanroidsound() const {
@@ -51,6 +50,6 @@ void Sound::soundload() const {
     AudioEngine& audio = platform().audio;
     audio.preloadMusic(kEndingTrack);
     audio.preloadMusic(kTitleTrack);
-    for (const char* file : kPreloadedEffects)
-        audio.preloadEffect(file);
+    for (const EffectFile& effect : kEffects)
+        if (effect.atLogo) audio.preloadEffect(effect.file);
 }

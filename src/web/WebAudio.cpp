@@ -1,5 +1,6 @@
 #include "web/WebAudio.h"
 
+#include "backends/sdl/ExactSound.h"
 #include "backends/sdl/SoundFiles.h"
 #include "platform/AssetFolder.h"
 #include "web/AssetAddress.h"
@@ -8,13 +9,17 @@
 #include <SDL2/SDL_mixer.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <emscripten.h>
 
 namespace {
 
 constexpr int kEffectChannels = 32;
-constexpr int kSampleRate = 44100;
-constexpr int kChunkSize = 1024;
+// The page's audio is filled on its main thread between frames, and its
+// output buffer takes as many frames at the browser's rate: 10.7 ms at
+// 48 kHz outlasts the longest frame of a slow phone (9.3 ms), half of it
+// would not.
+constexpr int kBufferFrames = 512;
 // Decoding between frames stops after this long and goes on at the next pass.
 constexpr double kDecodeBudgetMs = 4;
 
@@ -32,10 +37,12 @@ EM_JS(int, soundAllowed, (), {
 
 WebAudio::WebAudio(AssetFolder& assets) : m_assets(assets) {
     m_inbox->engine = this;
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 || Mix_OpenAudioDevice(kMixerRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames,
+                                                                nullptr, SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         std::fprintf(stderr, "stash: warning: no sound (%s); the game runs silently\n", SDL_GetError());
         return;
     }
+    std::printf("%s\n", soundLine(kMixerRate, kBufferFrames).c_str());
     m_open = true;
     Mix_Init(MIX_INIT_MP3);
     Mix_AllocateChannels(kEffectChannels);
@@ -100,15 +107,23 @@ void WebAudio::failed(Kind kind, const std::string& file, const std::string& why
 
 bool WebAudio::decode(Kind kind, const std::string& file, Sound& sound) {
     if (sound.stage != Stage::Fetched) return sound.stage == Stage::Ready;
-    SDL_RWops* bytes = SDL_RWFromConstMem(sound.bytes.data(), int(sound.bytes.size()));
-    if (kind == Kind::Effect) {
-        sound.chunk = Mix_LoadWAV_RW(bytes, 1);
-        sound.bytes = {};
-    } else {
-        sound.music = Mix_LoadMUSType_RW(bytes, musicTypeOf(file), 1);
+    // Decoded whole and cut to the sound: the browser's decoder leaves the
+    // encoder's silence in. The music then streams from that, as a WAV file
+    // that loops without a gap.
+    std::string problem;
+    const double longest = kind == Kind::Effect ? kLongestEffectSeconds : kLongestTuneSeconds;
+    Mix_Chunk* chunk = decodeExactSound(sound.bytes, longest, problem);
+    sound.bytes = {};
+    if (chunk && kind == Kind::Music) {
+        sound.bytes = wavFileOf(*chunk);
+        Mix_FreeChunk(chunk);
+        chunk = nullptr;
+        sound.music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(sound.bytes.data(), int(sound.bytes.size())), MUS_WAV, 1);
+        if (!sound.music) problem = std::string("cannot be played (") + Mix_GetError() + ")";
     }
+    sound.chunk = chunk;
     if (!sound.chunk && !sound.music) {
-        failed(kind, file, std::string("cannot be played (") + Mix_GetError() + ")");
+        failed(kind, file, problem);
         return false;
     }
     sound.stage = Stage::Ready;
@@ -134,6 +149,27 @@ int WebAudio::failedCount() const {
     auto lost = [](const auto& entry) { return entry.second.stage == Stage::Failed; };
     return int(std::count_if(m_music.begin(), m_music.end(), lost) +
                std::count_if(m_effects.begin(), m_effects.end(), lost));
+}
+
+WebAudio::Held WebAudio::held(const std::string& file) const {
+    // An effect's chunk, or the music's WAV file after its 44-byte header;
+    // both stereo 16-bit, as the mixer was opened.
+    const std::uint8_t* data = nullptr;
+    std::size_t bytes = 0;
+    if (auto it = m_effects.find(file); it != m_effects.end() && it->second.stage == Stage::Ready) {
+        data = it->second.chunk->abuf;
+        bytes = it->second.chunk->alen;
+    } else if (auto it = m_music.find(file); it != m_music.end() && it->second.stage == Stage::Ready) {
+        data = it->second.bytes.data() + 44;
+        bytes = it->second.bytes.size() - 44;
+    }
+    if (!data) return {};
+    const auto* samples = reinterpret_cast<const std::int16_t*>(data);
+    const std::size_t count = bytes / sizeof(std::int16_t);
+    Held held{long(count / 2), -1};
+    for (std::size_t i = 0; i < count && held.firstHeard < 0; ++i)
+        if (std::abs(samples[i]) > 327) held.firstHeard = long(i / 2);
+    return held;
 }
 
 Mix_Music* WebAudio::wantedMusic() const {

@@ -41,6 +41,13 @@ public:
     int readyCount() const;
     int failedCount() const;
     bool musicStarted() const { return m_player.started(); }
+    // What the mixer holds of a sound once it is ready (for the browser
+    // test): its length in frames, and its first frame above -40 dBFS.
+    struct Held {
+        long frames = -1;
+        long firstHeard = -1;
+    };
+    Held held(const std::string& file) const;
 
     void preloadMusic(const std::string& file) override;
     void playMusic(const std::string& file, bool loop) override;

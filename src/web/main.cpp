@@ -128,6 +128,16 @@ EMSCRIPTEN_KEEPALIVE int stash_web_music_started() {
     return g_game->audio().musicStarted() ? 1 : 0;
 }
 
+// What the mixer holds of a sound: its length in frames and its first
+// frame above -40 dBFS, -1 before it is ready.
+EMSCRIPTEN_KEEPALIVE long stash_web_sound_frames(const char* file) {
+    return g_game ? g_game->audio().held(file).frames : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE long stash_web_sound_first_heard(const char* file) {
+    return g_game ? g_game->audio().held(file).firstHeard : -1;
+}
+
 }  // extern "C"
 
 int main(int argc, char** argv) {

@@ -1,6 +1,12 @@
+#include "backends/sdl/ExactSound.h"
 #include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SoundFiles.h"
 #include "platform/AssetFolder.h"
 #include "tests/sdl/SdlFixtures.h"
+#include "tools/assetgen/SoundRecipes.h"
+#include "tools/assetgen/Tone.h"
+#include "tools/assetgen/synth/Families.h"
+#include "tools/assetgen/synth/Level.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -9,6 +15,7 @@
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 #include <sys/stat.h>
 #include <vector>
@@ -169,6 +176,45 @@ TEST_F(SdlAudioTest, ThePacksTitleTuneDecodesToExactlyItsLoop) {
     Mix_CloseAudio();
 }
 
+std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Where a sound first passes -40 dBFS.
+std::size_t onsetOf(const std::vector<std::int16_t>& samples) {
+    auto first = std::find_if(samples.begin(), samples.end(), [](std::int16_t s) { return std::abs(s) > 327; });
+    return std::size_t(first - samples.begin());
+}
+
+// Every effect of the pack, loaded as the game loads it (SDL_mixer at the
+// game's mixer format, cut by the file's info tag), is what its recipe made:
+// it starts where the recipe's sound starts, not 50 ms later behind the
+// encoder's silence, lasts exactly as long, and peaks under -1 dBTP.
+TEST_F(SdlAudioTest, EveryEffectLoadsAsExactlyTheSoundItsRecipeMade) {
+    ASSERT_EQ(Mix_OpenAudioDevice(kMixerRate, MIX_DEFAULT_FORMAT, 2, 256, nullptr, 0), 0) << Mix_GetError();
+    std::string problem;
+    auto recipes = loadSoundRecipes(STASH_SOUND_RECIPES, problem);
+    ASSERT_TRUE(recipes) << problem;
+    const std::size_t slack = (kMixerRate * 2 + 999) / 1000;  // 2 ms, in whole samples
+    for (const Recipe& recipe : recipes->recipes) {
+        if (loops(recipe) || recipe.family == "tune") continue;  // the music streams: its own test below
+        const std::vector<std::int16_t> made = synthesize(recipe);
+        Mix_Chunk* chunk = decodeExactSound(bytesOf(STASH_ASSET_DIR "/" + recipe.file), kLongestEffectSeconds, problem);
+        ASSERT_TRUE(chunk) << recipe.file << ": " << problem;
+        std::vector<std::int16_t> left(chunk->alen / 4);
+        for (std::size_t i = 0; i < left.size(); ++i)
+            left[i] = reinterpret_cast<const std::int16_t*>(chunk->abuf)[2 * i];
+        Mix_FreeChunk(chunk);
+        EXPECT_EQ(left.size(), made.size()) << recipe.file;
+        const std::size_t onset = onsetOf(left), madeOnset = onsetOf(made);
+        EXPECT_LE(onset, madeOnset + slack) << recipe.file << " starts late";
+        EXPECT_GE(onset + slack, madeOnset) << recipe.file << " starts early";
+        EXPECT_LT(measure(left).truePeak, -1.0) << recipe.file;
+    }
+    Mix_CloseAudio();
+}
+
 TEST(SdlAudioWithoutDeviceTest, GameRunsSilentlyAfterOneWarning) {
     TempFolder folder("stash-silent");
     AssetFolder assets(folder.path());
@@ -194,7 +240,8 @@ TEST(SdlAudioWithoutDeviceTest, GameRunsSilentlyAfterOneWarning) {
 // Files under sounds' names that must never reach the decoder: a pipe (the
 // loader would wait on it for ever, and the game's end with it), a device
 // that never ends, and sizes no sound of the game comes near (an effect is
-// decoded whole: a 20 MB one would take more than a gigabyte).
+// decoded whole: a 20 MB one would take more than a gigabyte), and what
+// an effect decodes to, whatever its size.
 TEST_F(SdlAudioTest, PipesDevicesAndOversizedFilesAreSilentWithOneWarningEach) {
     TempFolder folder("stash-hostile-sounds");
     const std::filesystem::path sound = folder.path() / "Sound";
@@ -207,6 +254,17 @@ TEST_F(SdlAudioTest, PipesDevicesAndOversizedFilesAreSilentWithOneWarningEach) {
     std::filesystem::resize_file(sound / "huge-tune.wav", 40u << 20);
     // Within the limits, however large for an effect, a sound still plays.
     writeTone(sound / "long-effect.wav", 60.0);
+    // Small files that decode to far more than an effect lasts: a minute and
+    // a second of plain samples, and 3.7 MB of MP3 frames of the lowest rate
+    // (8 kbit/s at 8 kHz, 72 ms each), an hour of silence that would take
+    // 600 MB in the mixer.
+    writeTone(sound / "minute-and-more.wav", 61.0);
+    {
+        std::ofstream out(sound / "hour.mp3", std::ios::binary);
+        const std::string frame = std::string("\xff\xe3\x18\xc0", 4) + std::string(68, '\0');
+        for (int i = 0; i < 52000; ++i)
+            out << frame;
+    }
     AssetFolder assets(folder.path());
 
     struct Case {
@@ -221,6 +279,9 @@ TEST_F(SdlAudioTest, PipesDevicesAndOversizedFilesAreSilentWithOneWarningEach) {
         {true, "Sound/zero.mp3", "zero.mp3 is not a plain file"},
         {false, "Sound/huge-effect.wav", "huge-effect.wav cannot be played (it is 5 MB, more than the 4 MB an effect"},
         {true, "Sound/huge-tune.wav", "huge-tune.wav cannot be played (it is 40 MB, more than the 32 MB a tune"},
+        {false, "Sound/minute-and-more.wav",
+         "minute-and-more.wav cannot be played (it decodes to 61 s, more than the 60 s"},
+        {false, "Sound/hour.mp3", "hour.mp3 cannot be played (it decodes to 3744 s, more than the 60 s"},
     };
     ::testing::internal::CaptureStderr();
     {

@@ -38,6 +38,27 @@ function audioState(page) {
   return evaluate(page, () => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
 }
 
+// Every sound's length in the pack's samples, as its recipe makes it
+// (sounds.txt: FILE FAMILY PITCH LENGTH ...; a tune's length comes from its score).
+function recipeLengths() {
+  const recipes = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../tools/assetgen/sounds.txt');
+  const lengths = new Map();
+  for (const line of fs.readFileSync(recipes, 'utf8').split('\n')) {
+    const [file, , , seconds] = line.replace(/#.*/, '').trim().split(/\s+/);
+    if (file && seconds !== '-') lengths.set(file, Math.round(Number(seconds) * 22050));
+  }
+  return lengths;
+}
+
+// What the page's mixer holds of each file: frames, and the first frame heard (-1: not ready).
+function heldSounds(page, files) {
+  return evaluate(page, (names) => names.map((file) => ({
+    file,
+    frames: Module.ccall('stash_web_sound_frames', 'number', ['string'], [file]),
+    firstHeard: Module.ccall('stash_web_sound_first_heard', 'number', ['string'], [file]),
+  })), files);
+}
+
 function soundCounts(page) {
   return evaluate(page, () => ({ ready: Module._stash_web_sounds_ready(), failed: Module._stash_web_sounds_failed() }));
 }
@@ -120,6 +141,20 @@ describe('the browser game', () => {
       const sounds = await soundCounts(page);
       assert.ok(sounds.ready > 0, `no sound is ready to play (${JSON.stringify(sounds)})`);
       assert.equal(sounds.failed, 0);
+      // What the page's mixer holds is what the recipes made, not the MP3
+      // encoder's silence around it (the browser's decoder keeps that in):
+      // every effect exactly its recipe's length, those struck at once heard
+      // within 2 ms, and the title tune exactly its 16 s loop, so that it
+      // comes round without a gap.
+      const lengths = recipeLengths();
+      const held = (await heldSounds(page, [...lengths.keys(), 'Sound/backmainandroid.mp3'])).filter((s) => s.frames >= 0);
+      assert.ok(held.length > 40, `only ${held.length} sounds are held`);
+      for (const sound of held.filter((s) => lengths.has(s.file))) assert.equal(sound.frames, lengths.get(sound.file), sound.file);
+      for (const struck of ['Sound/buttontouch.mp3', 'Sound/menuclick.mp3', 'Sound/startbutton.mp3']) {
+        const sound = held.find((s) => s.file === struck);
+        assert.ok(sound && sound.firstHeard >= 0 && sound.firstHeard <= 44, `${struck}: ${JSON.stringify(sound)}`);
+      }
+      assert.equal(held.find((s) => s.file === 'Sound/backmainandroid.mp3')?.frames, 16 * 22050);
 
       logs.trace.length = 0;
       await page.reload();

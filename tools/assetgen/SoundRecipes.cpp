@@ -36,7 +36,7 @@ std::string readSettings(std::istringstream& words, const Family& family, Recipe
                                     [&](const Setting& s) { return name == s.name; });
         if (setting == family.settings.end())
             return "the " + std::string(family.name) + " family has no setting '" + name + "'";
-        if (std::string problem = checkSetting(setting->kind, value); !problem.empty()) return name + ": " + problem;
+        if (std::string problem = checkSetting(*setting, value); !problem.empty()) return name + ": " + problem;
         if (!recipe.settings.emplace(name, value).second) return "'" + name + "' is set twice";
     }
     return "";

@@ -18,22 +18,23 @@ std::vector<std::int16_t> synthesize(const Recipe& recipe) {
     Wave wave = render(recipe);
     const Family* family = findFamily(recipe.family);
     bool music = family && !family->timed;
+    removeOffset(wave);
     level(wave, music ? kMusicLoudness : kEffectLoudness);
+    removeOffset(wave);  // what the limiter bent more on one side than the other
     if (!loops(recipe)) fadeEdges(wave, kEdgeSeconds);
     return toSamples(wave);
 }
 
-bool writeMp3(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, Mp3Use use) {
-    bool music = use == Mp3Use::Music;
+bool writeMp3(const std::filesystem::path& path, const std::vector<std::int16_t>& samples) {
     lame_global_flags* lame = lame_init();
     if (!lame) return false;
     lame_set_num_channels(lame, 1);
     lame_set_mode(lame, MONO);
     lame_set_in_samplerate(lame, kSampleRate);
     lame_set_out_samplerate(lame, kSampleRate);
-    lame_set_brate(lame, music ? 56 : 48);  // 56 kbit/s is the least whose frame holds the info tag
+    lame_set_brate(lame, 56);  // the least whose frame holds the info tag
     lame_set_quality(lame, 5);
-    lame_set_bWriteVbrTag(lame, music ? 1 : 0);
+    lame_set_bWriteVbrTag(lame, 1);
     bool good = lame_init_params(lame) >= 0;
     std::vector<unsigned char> mp3(samples.size() * 5 / 4 + 7200);
     int written = 0;
@@ -48,7 +49,7 @@ bool writeMp3(const std::filesystem::path& path, const std::vector<std::int16_t>
         good = tail >= 0;
         written += good ? tail : 0;
     }
-    if (good && music) {
+    if (good) {
         // The encoder left room for its info tag at the start; it is known only now.
         std::vector<unsigned char> tag(2880);
         std::size_t size = lame_get_lametag_frame(lame, tag.data(), tag.size());

@@ -12,10 +12,11 @@
 // whole so its end runs on into its start.
 std::vector<std::int16_t> synthesize(const Recipe& recipe);
 
-// Effects are small constant-bit-rate MP3s without tags. Music gets a little
-// more bits and the encoder's info tag as its first frame, which tells a
-// player how much silence the encoder put before and after the samples: a
-// player that reads it (mpg123, behind the desktop's SDL_mixer) drops it and
-// the looped title tune comes round without a gap.
-enum class Mp3Use { Effect, Music };
-bool writeMp3(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, Mp3Use use);
+// Every sound is a small constant-bit-rate MP3 whose first frame is the
+// encoder's info tag: it tells a player how much silence the encoder put
+// before and after the samples, so that a player that reads it (mpg123,
+// behind the desktop's SDL_mixer) drops it, and the game's own loader
+// (backends/sdl/ExactSound) cuts it off where the decoder does not: every
+// effect starts on its frame and the looped title tune comes round without a
+// gap.
+bool writeMp3(const std::filesystem::path& path, const std::vector<std::int16_t>& samples);

@@ -25,6 +25,22 @@
 
 namespace {
 
+// A message as it may be printed: control bytes of a damaged list (an escape
+// sequence would act on the terminal) shown as \xNN.
+std::string shown(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c != 0x7f) {
+            out += char(c);
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+        out += escaped;
+    }
+    return out;
+}
+
 // Pictures are drawn one after another here (Cairo and Pango stay on this
 // thread) and stored by a few writers beside it: packing a picture into its
 // palette takes longer than drawing it.
@@ -73,23 +89,22 @@ bool writeEntry(const AssetEntry& entry, const SoundRecipes& sounds, const std::
         writers.add(path, drawArt(entry));
         return true;
     }
-    return writeMp3(path, synthesize(*sounds.find(entry.file)),
-                    entry.kind == AssetEntry::Kind::Tune ? Mp3Use::Music : Mp3Use::Effect);
+    return writeMp3(path, synthesize(*sounds.find(entry.file)));
 }
 
 std::optional<AssetList> readList(const char* path) {
     std::string problem;
     auto list = loadAssetList(path, problem);
     if (!list) {
-        std::fprintf(stderr, "stash-assetgen: %s\n", problem.c_str());
+        std::fprintf(stderr, "stash-assetgen: %s\n", shown(problem).c_str());
         return std::nullopt;
     }
     for (const std::string& error : list->errors)
-        std::fprintf(stderr, "%s:%s\n", path, error.c_str());
+        std::fprintf(stderr, "%s:%s\n", path, shown(error).c_str());
     // A drawing the catalogue lacks stops the pack before anything is drawn.
     const std::vector<std::string> unknown = unknownDrawings(*list);
     for (const std::string& problem : unknown)
-        std::fprintf(stderr, "%s:%s\n", path, problem.c_str());
+        std::fprintf(stderr, "%s:%s\n", path, shown(problem).c_str());
     if (!list->errors.empty() || !unknown.empty()) return std::nullopt;
     return list;
 }
@@ -130,24 +145,31 @@ int sheet(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--sheet") == 0) return sheet(argc, argv);
     if (argc != 4) return usage();
+    // The stamp says the pack is whole: it goes before anything is written,
+    // so a run that fails leaves none beside a mixed pack.
+    std::error_code removed;
+    std::filesystem::remove(argv[3], removed);
     auto list = readList(argv[1]);
     if (!list) return 1;
 
-    // A list of pictures alone needs no recipes.
+    // Every recipe beside the list needs its listed sound, whatever the list
+    // holds; a list of pictures alone with no recipes beside it needs none.
     bool namesSounds = std::any_of(list->entries.begin(), list->entries.end(),
                                    [](const AssetEntry& entry) { return entry.kind != AssetEntry::Kind::Picture; });
     std::string recipesPath = (std::filesystem::path(argv[1]).parent_path() / "sounds.txt").string();
     std::string problem;
-    auto sounds = namesSounds ? loadSoundRecipes(recipesPath, problem) : SoundRecipes{};
+    std::error_code absent;
+    bool hasRecipes = namesSounds || std::filesystem::exists(recipesPath, absent);
+    auto sounds = hasRecipes ? loadSoundRecipes(recipesPath, problem) : SoundRecipes{};
     if (!sounds) {
-        std::fprintf(stderr, "stash-assetgen: %s\n", problem.c_str());
+        std::fprintf(stderr, "stash-assetgen: %s\n", shown(problem).c_str());
         return 1;
     }
     for (const std::string& error : sounds->errors)
-        std::fprintf(stderr, "%s:%s\n", recipesPath.c_str(), error.c_str());
+        std::fprintf(stderr, "%s:%s\n", recipesPath.c_str(), shown(error).c_str());
     std::vector<std::string> unmatched = unmatchedRecipes(*list, *sounds);
     for (const std::string& mismatch : unmatched)
-        std::fprintf(stderr, "%s: %s\n", recipesPath.c_str(), mismatch.c_str());
+        std::fprintf(stderr, "%s: %s\n", recipesPath.c_str(), shown(mismatch).c_str());
     if (!sounds->errors.empty() || !unmatched.empty()) return 1;
 
     std::filesystem::path output(argv[2]);
@@ -160,7 +182,8 @@ int main(int argc, char** argv) {
                 return 1;
             }
         } catch (const ArtError& error) {
-            std::fprintf(stderr, "%s:%d: %s: %s\n", argv[1], entry.line, entry.file.c_str(), error.what());
+            std::fprintf(stderr, "%s:%d: %s: %s\n", argv[1], entry.line, shown(entry.file).c_str(),
+                         shown(error.what()).c_str());
             ++failed;
         }
     }

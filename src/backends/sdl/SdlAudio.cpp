@@ -1,5 +1,6 @@
 #include "backends/sdl/SdlAudio.h"
 
+#include "backends/sdl/ExactSound.h"
 #include "backends/sdl/SoundFiles.h"
 #include "platform/AssetFolder.h"
 #include "platform/RegularFile.h"
@@ -17,8 +18,18 @@ namespace {
 
 // Enough for the overlapping effects of the busiest stage, with room.
 constexpr int kEffectChannels = 32;
-constexpr int kSampleRate = 44100;
-constexpr int kChunkSize = 1024;
+// The smallest buffer SDL's desktop drivers play without gaps here: 11.6 ms.
+constexpr int kBufferFrames = 256;
+
+bool readAll(int fd, std::vector<std::uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = read(fd, bytes.data() + done, bytes.size() - done);
+        if (got <= 0) return false;
+        done += std::size_t(got);
+    }
+    return true;
+}
 
 #ifdef STASH_HAS_ALSA
 void dropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
@@ -34,10 +45,12 @@ void SdlAudio::quietSoundLibrary() {
 }
 
 SdlAudio::SdlAudio(AssetFolder& assets) : m_assets(assets) {
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 || Mix_OpenAudioDevice(kMixerRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames,
+                                                                nullptr, SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         std::fprintf(stderr, "stash: warning: no sound device (%s); the game runs silently\n", SDL_GetError());
         return;
     }
+    std::printf("%s\n", soundLine(kMixerRate, kBufferFrames).c_str());
     m_open = true;
     Mix_Init(MIX_INIT_MP3);
     Mix_AllocateChannels(kEffectChannels);
@@ -91,16 +104,25 @@ SdlAudio::Loaded SdlAudio::load(const Job& job) const {
         close(fd);
         return {job.kind, job.file, nullptr, "cannot be played (" + *tooLarge + ")"};
     }
+    if (!tune) {
+        // An effect is decoded whole, from its bytes.
+        std::vector<std::uint8_t> bytes(size);
+        const bool whole = readAll(fd, bytes);
+        close(fd);
+        if (!whole) return {job.kind, job.file, nullptr, "cannot be read"};
+        std::string problem;
+        Mix_Chunk* chunk = decodeExactSound(bytes, kLongestEffectSeconds, problem);
+        return {job.kind, job.file, chunk, problem};
+    }
     std::FILE* file = fdopen(fd, "rb");
     SDL_RWops* in = file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
     if (!in) {
         file ? std::fclose(file) : close(fd);
         return {job.kind, job.file, nullptr, "cannot be read"};
     }
-    void* sound = tune ? static_cast<void*>(Mix_LoadMUSType_RW(in, musicTypeOf(job.file), 1))
-                       : static_cast<void*>(Mix_LoadWAV_RW(in, 1));
-    return {job.kind, job.file, sound,
-            sound ? std::string() : std::string("cannot be played (") + Mix_GetError() + ")"};
+    Mix_Music* music = Mix_LoadMUSType_RW(in, musicTypeOf(job.file), 1);
+    return {job.kind, job.file, music,
+            music ? std::string() : std::string("cannot be played (") + Mix_GetError() + ")"};
 }
 
 void SdlAudio::keep(Loaded loaded) {

@@ -1,5 +1,7 @@
 #include "backends/sdl/SoundFiles.h"
 
+#include <cstdio>
+
 namespace {
 
 bool endsWith(const std::string& text, const std::string& end) {
@@ -24,4 +26,13 @@ Mix_MusicType musicTypeOf(const std::string& file) {
     if (endsWith(file, ".wav") || endsWith(file, ".WAV")) return MUS_WAV;
     if (endsWith(file, ".ogg") || endsWith(file, ".OGG")) return MUS_OGG;
     return MUS_NONE;
+}
+
+std::string soundLine(int rate, int bufferFrames) {
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "sound: %d Hz, a %d-frame buffer: a sound is in the device's buffer at most %.1f ms after "
+                  "its frame",
+                  rate, bufferFrames, 1000.0 * bufferFrames / rate);
+    return line;
 }

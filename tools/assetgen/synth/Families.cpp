@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <sstream>
 
 namespace {
 
@@ -34,8 +35,8 @@ struct Repeats {
 };
 
 Repeats repeatsOf(const Recipe& recipe) {
-    int count = std::max(1, static_cast<int>(recipe.number("count", 1)));
-    double gap = recipe.number("gap", 0.0);
+    int count = std::max(1, static_cast<int>(recipe.number("count")));
+    double gap = recipe.number("gap");
     double each = std::max(0.01, (recipe.seconds - gap * (count - 1)) / count);
     return {count, each, gap};
 }
@@ -44,12 +45,12 @@ Repeats repeatsOf(const Recipe& recipe) {
 // buttons, latches, the typing of the ending.
 Wave click(const Recipe& recipe) {
     Repeats repeats = repeatsOf(recipe);
-    double body = recipe.number("body", 0.5);
+    double body = recipe.number("body");
     Wave out;
     for (int k = 0; k < repeats.count; ++k) {
         Wave tap = whiteNoise(std::min(repeats.each, 0.03), recipe.seed + k);
         Biquad resonance;
-        resonance.bandpass(recipe.pitch, recipe.number("q", 4));
+        resonance.bandpass(recipe.pitch, recipe.number("q"));
         for (double& sample : tap)
             sample = resonance.next(sample) * 2.0;
         strike(tap, 0.0005, 0.005);
@@ -65,11 +66,11 @@ Wave click(const Recipe& recipe) {
 // buzzers, springs.
 Wave sweep(const Recipe& recipe) {
     Repeats repeats = repeatsOf(recipe);
-    Shape form = shapeNamed(recipe.word("shape", "sine"));
-    double index = recipe.number("fm", 0), ratio = recipe.number("ratio", 1);
-    double vibrato = recipe.number("vibrato", 0), rate = recipe.number("rate", 6);
-    double decay = recipe.number("decay", 0);
-    Glide glide{recipe.pitch, recipe.pitch * recipe.number("to", 1), recipe.number("curve", 1)};
+    Shape form = shapeNamed(recipe.word("shape"));
+    double index = recipe.number("fm"), ratio = recipe.number("ratio");
+    double vibrato = recipe.number("vibrato"), rate = recipe.number("rate");
+    double decay = recipe.number("decay");
+    Glide glide{recipe.pitch, recipe.pitch * recipe.number("to"), recipe.number("curve")};
     Wave out;
     for (int k = 0; k < repeats.count; ++k) {
         Wave part(samplesIn(repeats.each));
@@ -90,9 +91,9 @@ Wave sweep(const Recipe& recipe) {
 
 // Bell-like FM notes one after another: jingles, coins, sparkles, alarms.
 Wave chime(const Recipe& recipe) {
-    std::vector<double> notes = recipe.numbers("notes", {0});
-    double step = recipe.number("step", 0.1), decay = recipe.number("decay", 0.25);
-    double ratio = recipe.number("ratio", 1), index = recipe.number("index", 1.5);
+    std::vector<double> notes = recipe.numbers("notes");
+    double step = recipe.number("step"), decay = recipe.number("decay");
+    double ratio = recipe.number("ratio"), index = recipe.number("index");
     Wave out(samplesIn(recipe.seconds));
     for (std::size_t k = 0; k < notes.size(); ++k) {
         double at = step * static_cast<double>(k);
@@ -122,9 +123,9 @@ Wave crackle(double seconds, double density, std::uint32_t seed) {
 // Noise through a swept band: whooshes, wings, cloth, leaves, hisses.
 Wave whoosh(const Recipe& recipe) {
     Repeats repeats = repeatsOf(recipe);
-    double to = recipe.number("to", 1), q = recipe.number("q", 1.5);
-    double grain = recipe.number("grain", 0), tremolo = recipe.number("tremolo", 0);
-    double attack = std::clamp(recipe.number("attack", 0.3), 0.01, 0.99);
+    double to = recipe.number("to"), q = recipe.number("q");
+    double grain = recipe.number("grain"), tremolo = recipe.number("tremolo");
+    double attack = std::clamp(recipe.number("attack"), 0.01, 0.99);
     Wave out;
     for (int k = 0; k < repeats.count; ++k) {
         Wave part =
@@ -147,15 +148,15 @@ Wave whoosh(const Recipe& recipe) {
 // metal: hits, knocks, steps, hammers, snaps.
 Wave thump(const Recipe& recipe) {
     Repeats repeats = repeatsOf(recipe);
-    double decay = recipe.number("decay", 0.05), click = recipe.number("click", 0.3);
-    double ring = recipe.number("ring", 0);
+    double decay = recipe.number("decay"), click = recipe.number("click");
+    double ring = recipe.number("ring");
     Wave out;
     for (int k = 0; k < repeats.count; ++k) {
-        Wave hit = tone(Shape::Sine, {recipe.pitch, recipe.pitch * recipe.number("to", 0.4), 0.3}, repeats.each);
+        Wave hit = tone(Shape::Sine, {recipe.pitch, recipe.pitch * recipe.number("to"), 0.3}, repeats.each);
         strike(hit, 0.001, decay);
         Wave contact = whiteNoise(std::min(0.03, repeats.each), recipe.seed + k);
         Biquad band;
-        band.bandpass(recipe.number("snap", 2500), 1.2);
+        band.bandpass(recipe.number("snap"), 1.2);
         for (double& sample : contact)
             sample = band.next(sample);
         strike(contact, 0.0005, 0.004);
@@ -174,9 +175,9 @@ Wave thump(const Recipe& recipe) {
 // Something breaking: a burst of noise, shards ringing at random, a low
 // body and a rumble of debris.
 Wave crash(const Recipe& recipe) {
-    double decay = recipe.number("decay", 0.15), body = recipe.number("body", 0.5);
-    double spread = recipe.number("spread", 2), rumble = recipe.number("rumble", 0);
-    int shards = static_cast<int>(recipe.number("shards", 8));
+    double decay = recipe.number("decay"), body = recipe.number("body");
+    double spread = recipe.number("spread"), rumble = recipe.number("rumble");
+    int shards = static_cast<int>(recipe.number("shards"));
     Wave out = whiteNoise(recipe.seconds, recipe.seed);
     Biquad band;
     band.bandpass(recipe.pitch, 0.8);
@@ -188,7 +189,7 @@ Wave crash(const Recipe& recipe) {
         double at = chance.between(0, 0.6) * chance.between(0, 1) * recipe.seconds;
         double frequency = recipe.pitch * chance.between(1, 1 + spread);
         Wave shard = fm({frequency, frequency * 0.98}, 2.76, 1.0, 0.1, std::max(0.01, recipe.seconds - at));
-        strike(shard, 0.0005, chance.between(0.01, recipe.number("linger", 0.05)));
+        strike(shard, 0.0005, chance.between(0.01, recipe.number("linger")));
         mixInto(out, shard, samplesIn(at), chance.between(0.2, 0.6));
     }
     if (body > 0) {
@@ -210,8 +211,8 @@ Wave crash(const Recipe& recipe) {
 // motors (with a hum).
 Wave rumble(const Recipe& recipe) {
     Wave out = whiteNoise(recipe.seconds, recipe.seed);
-    double wobble = recipe.number("wobble", 8), grit = recipe.number("grit", 0.5), hum = recipe.number("hum", 0);
-    Glide cutoff{recipe.pitch, recipe.pitch * recipe.number("to", 1)};
+    double wobble = recipe.number("wobble"), grit = recipe.number("grit"), hum = recipe.number("hum");
+    Glide cutoff{recipe.pitch, recipe.pitch * recipe.number("to")};
     Biquad filter;
     Noise friction(recipe.seed + 5);
     double stick = 1.0;
@@ -223,28 +224,27 @@ Wave rumble(const Recipe& recipe) {
         out[i] = filter.next(out[i]) * shake * stick;
     }
     if (hum > 0) {
-        Wave motor = tone(Shape::Saw, {hum, hum * recipe.number("to", 1)}, recipe.seconds);
+        Wave motor = tone(Shape::Saw, {hum, hum * recipe.number("to")}, recipe.seconds);
         lowpass(motor, hum * 6);
         mixInto(out, motor, 0, 0.35);
     }
-    shape(out, {recipe.number("attack", 0.05), 0.0, 1.0, std::min(0.12, recipe.seconds / 3)});
+    shape(out, {recipe.number("attack"), 0.0, 1.0, std::min(0.12, recipe.seconds / 3)});
     return out;
 }
 
 // A buzzing saw through a resonance, its pitch wandering: insects, clippers.
 Wave buzz(const Recipe& recipe) {
     Wave out(samplesIn(recipe.seconds));
-    double wander = recipe.number("wander", 0.03), am = recipe.number("am", 0);
-    Oscillator wing(shapeNamed(recipe.word("shape", "saw"))), drift(Shape::Sine), drift2(Shape::Sine, 0.4),
-        beat(Shape::Sine);
+    double wander = recipe.number("wander"), am = recipe.number("am");
+    Oscillator wing(shapeNamed(recipe.word("shape"))), drift(Shape::Sine), drift2(Shape::Sine, 0.4), beat(Shape::Sine);
     Biquad resonance;
-    resonance.bandpass(recipe.number("bright", 1500), recipe.number("q", 2));
+    resonance.bandpass(recipe.number("bright"), recipe.number("q"));
     for (double& sample : out) {
         double bend = 1.0 + wander * (drift.next(1.3) + 0.6 * drift2.next(3.1));
         double pulse = am > 0 ? 0.6 + 0.4 * beat.next(am) : 1.0;
         sample = resonance.next(wing.next(recipe.pitch * bend)) * pulse;
     }
-    shape(out, {recipe.number("attack", 0.04), 0.0, 1.0, std::min(0.1, recipe.seconds / 3)});
+    shape(out, {recipe.number("attack"), 0.0, 1.0, std::min(0.1, recipe.seconds / 3)});
     return out;
 }
 
@@ -252,8 +252,8 @@ Wave buzz(const Recipe& recipe) {
 // the resonance of a wooden door or a heavy hinge.
 Wave creak(const Recipe& recipe) {
     Wave out(samplesIn(recipe.seconds));
-    Glide rate{recipe.pitch, recipe.pitch * recipe.number("to", 1)};
-    double jitter = recipe.number("jitter", 0.3), body = recipe.number("body", 1200);
+    Glide rate{recipe.pitch, recipe.pitch * recipe.number("to")};
+    double jitter = recipe.number("jitter"), body = recipe.number("body");
     Noise unsteady(recipe.seed);
     std::array<Biquad, 2> wood;
     wood[0].bandpass(body, 12);
@@ -276,22 +276,23 @@ Wave voice(const Recipe& recipe) {
     VoiceLine line;
     line.pitch = recipe.pitch;
     line.seconds = recipe.seconds;
-    line.contour = recipe.numbers("contour", {1.0});
-    line.vowels = recipe.word("vowels", "a");
-    line.size = recipe.number("size", 1);
-    line.breath = recipe.number("breath", 0.1);
-    line.rough = recipe.number("rough", 0);
-    line.syllables = static_cast<int>(recipe.number("syllables", 1));
+    line.contour = recipe.numbers("contour");
+    line.vowels = recipe.word("vowels");
+    line.size = recipe.number("size");
+    line.breath = recipe.number("breath");
+    line.rough = recipe.number("rough");
+    line.syllables = static_cast<int>(recipe.number("syllables"));
+    line.edge = recipe.number("edge");
     line.seed = recipe.seed;
     Wave out = speak(line);
-    shape(out, {recipe.number("attack", 0.03), 0.0, 1.0, recipe.number("release", 0.08)});
+    shape(out, {recipe.number("attack"), 0.0, 1.0, recipe.number("release")});
     return out;
 }
 
 // Quick high chirps that rise and fall back: a mouse.
 Wave squeak(const Recipe& recipe) {
     Repeats repeats = repeatsOf(recipe);
-    double to = recipe.number("to", 1.5);
+    double to = recipe.number("to");
     Wave out;
     for (int k = 0; k < repeats.count; ++k) {
         Wave chirp(samplesIn(repeats.each));
@@ -307,8 +308,7 @@ Wave squeak(const Recipe& recipe) {
 }
 
 Wave piano(const Recipe& recipe) {
-    return pianoNote(
-        {recipe.pitch, recipe.seconds, recipe.number("ringing", 1.5), recipe.number("bright", 0.5), recipe.seed});
+    return pianoNote({recipe.pitch, recipe.seconds, recipe.number("ringing"), recipe.number("bright"), recipe.seed});
 }
 
 // Bubbles and wet noise: pouring water, a squelch, a gulp, chewing.
@@ -317,10 +317,10 @@ Wave bubbles(const Recipe& recipe) {
     lowpass(out, recipe.pitch * 3);
     shape(out, {0.02, 0.0, 1.0, recipe.seconds / 3});
     for (double& sample : out)
-        sample *= recipe.number("noise", 0.3);
+        sample *= recipe.number("noise");
     Noise chance(recipe.seed + 9);
-    int count = static_cast<int>(recipe.number("count", 20) * recipe.seconds);
-    double to = recipe.number("to", 2);
+    int count = static_cast<int>(recipe.number("count") * recipe.seconds);
+    double to = recipe.number("to");
     for (int k = 0; k < count; ++k) {
         double at = chance.between(0, 0.85) * recipe.seconds;
         double frequency = recipe.pitch * chance.between(1, 2.5);
@@ -342,91 +342,125 @@ Wave tune(const Recipe& recipe) {
 const std::vector<Family>& families() {
     using K = SettingKind;
     static const std::vector<Family> kFamilies{
-        {"click", true, click, {{"body", K::Number}, {"q", K::Number}, {"count", K::Number}, {"gap", K::Number}}},
+        {"click",
+         true,
+         click,
+         {{"body", K::Number, "0.5", "the tone against the noise", 0, 1},
+          {"q", K::Number, "4", "sharpness of the resonance at PITCH", 0.1, 50},
+          {"count", K::Number, "1", "taps", 1, 50},
+          {"gap", K::Number, "0", "seconds between taps", 0, 5}}},
         {"sweep",
          true,
          sweep,
-         {{"to", K::Number},
-          {"curve", K::Number},
-          {"shape", K::Shape},
-          {"fm", K::Number},
-          {"ratio", K::Number},
-          {"vibrato", K::Number},
-          {"rate", K::Number},
-          {"decay", K::Number},
-          {"count", K::Number},
-          {"gap", K::Number}}},
+         {{"to", K::Number, "1", "where the pitch glides to, times PITCH", 0.05, 20},
+          {"curve", K::Number, "1", "how the glide bends: under 1 fast first", 0.05, 20},
+          {"shape", K::Shape, "sine", "the wave: sine, triangle, square or saw"},
+          {"fm", K::Number, "0", "index of the frequency modulation", 0, 20},
+          {"ratio", K::Number, "1", "the modulator against the tone", 0.05, 20},
+          {"vibrato", K::Number, "0", "semitones of vibrato", 0, 12},
+          {"rate", K::Number, "6", "Hz of the vibrato", 0, 100},
+          {"decay", K::Number, "0", "half-life in s (0 holds)", 0, 60},
+          {"count", K::Number, "1", "repeats", 1, 50},
+          {"gap", K::Number, "0", "seconds between repeats", 0, 5}}},
         {"chime",
          true,
          chime,
-         {{"notes", K::Numbers},
-          {"step", K::Number},
-          {"decay", K::Number},
-          {"ratio", K::Number},
-          {"index", K::Number}}},
+         {{"notes", K::Numbers, "0", "semitones above PITCH, one bell each", -48, 48},
+          {"step", K::Number, "0.1", "seconds between the notes", 0, 5},
+          {"decay", K::Number, "0.25", "half-life in s", 0.001, 60},
+          {"ratio", K::Number, "1", "1 warm, 1.41 or 3.5 metallic", 0.05, 20},
+          {"index", K::Number, "1.5", "brightness", 0, 20}}},
         {"whoosh",
          true,
          whoosh,
-         {{"to", K::Number},
-          {"q", K::Number},
-          {"grain", K::Number},
-          {"tremolo", K::Number},
-          {"attack", K::Number},
-          {"count", K::Number},
-          {"gap", K::Number}}},
+         {{"to", K::Number, "1", "where the band sweeps to, times PITCH", 0.05, 20},
+          {"q", K::Number, "1.5", "narrowness of the band", 0.1, 50},
+          {"grain", K::Number, "0", "crackles a second (0 smooth)", 0, 10000},
+          {"tremolo", K::Number, "0", "Hz of flutter", 0, 200},
+          {"attack", K::Number, "0.3", "share of the length it swells for", 0, 1},
+          {"count", K::Number, "1", "repeats", 1, 50},
+          {"gap", K::Number, "0", "seconds between repeats", 0, 5}}},
         {"thump",
          true,
          thump,
-         {{"to", K::Number},
-          {"decay", K::Number},
-          {"click", K::Number},
-          {"snap", K::Number},
-          {"ring", K::Number},
-          {"count", K::Number},
-          {"gap", K::Number}}},
+         {{"to", K::Number, "0.4", "where the body falls to, times PITCH", 0.05, 20},
+          {"decay", K::Number, "0.05", "half-life in s", 0.001, 60},
+          {"click", K::Number, "0.3", "the click of contact", 0, 10},
+          {"snap", K::Number, "2500", "Hz of the click", 20, 10000},
+          {"ring", K::Number, "0", "a metal partial at PITCH*ring (0 none)", 0, 20},
+          {"count", K::Number, "1", "blows", 1, 50},
+          {"gap", K::Number, "0", "seconds between blows", 0, 5}}},
         {"crash",
          true,
          crash,
-         {{"decay", K::Number},
-          {"body", K::Number},
-          {"shards", K::Number},
-          {"spread", K::Number},
-          {"linger", K::Number},
-          {"rumble", K::Number}}},
+         {{"decay", K::Number, "0.15", "half-life in s", 0.001, 60},
+          {"body", K::Number, "0.5", "the low thud", 0, 10},
+          {"shards", K::Number, "8", "pieces ringing", 0, 200},
+          {"spread", K::Number, "2", "shards ring up to PITCH*(1+spread)", 0, 20},
+          {"linger", K::Number, "0.05", "seconds a shard rings at most", 0.001, 10},
+          {"rumble", K::Number, "0", "debris falling", 0, 10}}},
         {"rumble",
          true,
          rumble,
-         {{"to", K::Number}, {"wobble", K::Number}, {"grit", K::Number}, {"hum", K::Number}, {"attack", K::Number}}},
+         {{"to", K::Number, "1", "where the cutoff glides to, times PITCH", 0.05, 20},
+          {"wobble", K::Number, "8", "Hz of shaking", 0, 200},
+          {"grit", K::Number, "0.5", "stick and slip", 0, 1},
+          {"hum", K::Number, "0", "Hz of a motor (0 none)", 0, 5000},
+          {"attack", K::Number, "0.05", "seconds to swell", 0, 60}}},
         {"buzz",
          true,
          buzz,
-         {{"wander", K::Number},
-          {"am", K::Number},
-          {"bright", K::Number},
-          {"q", K::Number},
-          {"shape", K::Shape},
-          {"attack", K::Number}}},
-        {"creak", true, creak, {{"to", K::Number}, {"jitter", K::Number}, {"body", K::Number}}},
+         {{"wander", K::Number, "0.03", "how far the pitch wanders", 0, 1},
+          {"am", K::Number, "0", "Hz of pulsing (0 none)", 0, 200},
+          {"bright", K::Number, "1500", "Hz of the resonance", 20, 10000},
+          {"q", K::Number, "2", "its sharpness", 0.1, 50},
+          {"shape", K::Shape, "saw", "the wave: sine, triangle, square or saw"},
+          {"attack", K::Number, "0.04", "seconds to swell", 0, 60}}},
+        {"creak",
+         true,
+         creak,
+         {{"to", K::Number, "1", "where the tick rate glides to, times PITCH", 0.05, 20},
+          {"jitter", K::Number, "0.3", "unsteadiness of the ticks", 0, 1},
+          {"body", K::Number, "1200", "Hz the wood resonates at", 20, 10000}}},
         {"voice",
          true,
          voice,
-         {{"contour", K::Numbers},
-          {"vowels", K::Vowels},
-          {"size", K::Number},
-          {"breath", K::Number},
-          {"rough", K::Number},
-          {"syllables", K::Number},
-          {"attack", K::Number},
-          {"release", K::Number}}},
-        {"squeak", true, squeak, {{"to", K::Number}, {"count", K::Number}, {"gap", K::Number}}},
-        {"piano", true, piano, {{"ringing", K::Number}, {"bright", K::Number}}},
-        {"bubbles", true, bubbles, {{"count", K::Number}, {"noise", K::Number}, {"to", K::Number}}},
-        {"tune", false, tune, {{"score", K::Score}}},
+         {{"contour", K::Numbers, "1", "pitch ratios over the sound", 0.05, 20},
+          {"vowels", K::Vowels, "a", "a e i o u in turn"},
+          {"size", K::Number, "1", "1 the husband, 1.17 the wife, larger a cat", 0.25, 4},
+          {"breath", K::Number, "0.1", "0 clear, 1 a whisper", 0, 1},
+          {"rough", K::Number, "0", "0 smooth, 1 a growl", 0, 1},
+          {"syllables", K::Number, "1", "soft breaks", 1, 50},
+          {"edge", K::Number, "0", "lift of the upper formants: a shrill cry", 0, 10},
+          {"attack", K::Number, "0.03", "seconds to swell", 0, 60},
+          {"release", K::Number, "0.08", "seconds to fade", 0, 60}}},
+        {"squeak",
+         true,
+         squeak,
+         {{"to", K::Number, "1.5", "the top of the arch, times PITCH", 0.05, 20},
+          {"count", K::Number, "1", "chirps", 1, 50},
+          {"gap", K::Number, "0", "seconds between chirps", 0, 5}}},
+        {"piano",
+         true,
+         piano,
+         {{"ringing", K::Number, "1.5", "seconds to fall 60 dB", 0.01, 60},
+          {"bright", K::Number, "0.5", "the hammer's brightness", 0, 1}}},
+        {"bubbles",
+         true,
+         bubbles,
+         {{"count", K::Number, "20", "bubbles a second", 0, 1000},
+          {"noise", K::Number, "0.3", "the wet noise under them", 0, 10},
+          {"to", K::Number, "2", "how far each chirps, times its pitch", 0.05, 20}}},
+        {"tune", false, tune, {{"score", K::Score, nullptr, "a score of synth/Scores.cpp"}}},
     };
     return kFamilies;
 }
 
 }  // namespace
+
+const std::vector<Family>& allFamilies() {
+    return families();
+}
 
 const Family* findFamily(const std::string& name) {
     for (const Family& family : families())
@@ -434,14 +468,22 @@ const Family* findFamily(const std::string& name) {
     return nullptr;
 }
 
-std::string checkSetting(SettingKind kind, const std::string& value) {
+std::string checkSetting(const Setting& setting, const std::string& value) {
     double number = 0;
     std::vector<double> numbers;
-    switch (kind) {
+    auto outside = [&](double n) { return n < setting.low || n > setting.high; };
+    auto range = [&] {
+        std::ostringstream text;
+        text << "is outside " << setting.low << ".." << setting.high;
+        return text.str();
+    };
+    switch (setting.kind) {
     case SettingKind::Number:
-        return readNumber(value, number) ? "" : "'" + value + "' is not a number";
+        if (!readNumber(value, number)) return "'" + value + "' is not a number";
+        return outside(number) ? "'" + value + "' " + range() : "";
     case SettingKind::Numbers:
-        return readNumbers(value, numbers) ? "" : "'" + value + "' is not a list of numbers";
+        if (!readNumbers(value, numbers)) return "'" + value + "' is not a list of numbers";
+        return std::any_of(numbers.begin(), numbers.end(), outside) ? "'" + value + "' " + range() : "";
     case SettingKind::Vowels:
         return !value.empty() && std::all_of(value.begin(), value.end(), isVowel)
                    ? ""
@@ -466,7 +508,11 @@ bool loops(const Recipe& recipe) {
 Wave render(const Recipe& recipe) {
     const Family* family = findFamily(recipe.family);
     if (!family) return {};
-    Wave wave = family->make(recipe);
+    // A setting the recipe leaves out takes its family's default.
+    Recipe whole = recipe;
+    for (const Setting& setting : family->settings)
+        if (setting.fallback) whole.settings.emplace(setting.name, setting.fallback);
+    Wave wave = family->make(whole);
     if (family->timed) wave.resize(samplesIn(recipe.seconds), 0.0);
     return wave;
 }

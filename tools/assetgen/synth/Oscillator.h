@@ -10,7 +10,10 @@ enum class Shape { Sine, Triangle, Square, Saw };
 // (polyBLEP) so high notes do not fold back as a hiss.
 class Oscillator final {
 public:
-    explicit Oscillator(Shape shape, double phase = 0.0) : m_shape(shape), m_phase(phase) {}
+    // A triangle starts where its wave is at that phase, so it is centred
+    // from its first cycle on.
+    explicit Oscillator(Shape shape, double phase = 0.0)
+        : m_shape(shape), m_phase(phase), m_triangle(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase) {}
     // The next sample at this frequency; `phaseOffset` (in cycles) is the
     // modulator's push for frequency modulation.
     double next(double frequency, double phaseOffset = 0.0);
@@ -18,7 +21,7 @@ public:
 private:
     Shape m_shape;
     double m_phase;
-    double m_triangle = 0.0;
+    double m_triangle;
 };
 
 // Deterministic white noise: the same seed gives the same sound every build.

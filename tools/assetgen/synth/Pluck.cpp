@@ -21,6 +21,12 @@ Wave pluck(const StringTone& string) {
     hammer.lowpass(500.0 + 9000.0 * string.brightness * string.brightness);
     for (double& sample : line)
         sample = hammer.next(noise.next());
+    // Centred: what the string holds off centre would ring on as an offset.
+    double mean = 0;
+    for (double sample : line)
+        mean += sample / static_cast<double>(line.size());
+    for (double& sample : line)
+        sample -= mean;
 
     Wave out(samplesIn(string.seconds));
     double previous = 0.0, allpassIn = 0.0, allpassOut = 0.0;

@@ -20,6 +20,11 @@ struct Recipe {
     double number(const std::string& name, double fallback) const;
     std::vector<double> numbers(const std::string& name, std::vector<double> fallback) const;
     std::string word(const std::string& name, const std::string& fallback) const;
+    // A setting the recipe holds (its family's default filled in when it is
+    // rendered): 0, none or empty otherwise.
+    double number(const std::string& name) const { return number(name, 0.0); }
+    std::vector<double> numbers(const std::string& name) const { return numbers(name, {}); }
+    std::string word(const std::string& name) const { return word(name, ""); }
 };
 
 // A comma-separated list of numbers such as "1,1.3,0.8"; false if it is not one.

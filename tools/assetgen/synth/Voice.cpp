@@ -76,7 +76,7 @@ Wave speak(const VoiceLine& line) {
         double source = (1.0 - line.breath) * buzz + line.breath * 1.5 * breathTone.next(noise.next());
         double voiced = 0.0;
         for (std::size_t f = 0; f < tract.size(); ++f)
-            voiced += kFormantGain[f] * tract[f].next(source);
+            voiced += kFormantGain[f] * (1.0 + line.edge * double(f * f)) * tract[f].next(source);
         double syllable = 1.0;
         if (line.syllables > 1)
             syllable = 0.1 + 0.9 * std::pow(std::sin(std::numbers::pi * fraction * line.syllables), 2.0);

@@ -17,6 +17,7 @@ struct VoiceLine {
     double breath = 0.1;          // 0 clear, 1 a whisper
     double rough = 0.0;           // 0 smooth, 1 a growl
     int syllables = 1;            // soft breaks in the sound
+    double edge = 0.0;            // 0 a round voice; more lifts the upper formants: a shrill cry
     std::uint32_t seed = 1;
 };
 

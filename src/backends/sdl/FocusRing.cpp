@@ -1,0 +1,71 @@
+#include "backends/sdl/FocusRing.h"
+
+#include "platform/Geometry.h"
+
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+// The pack's ink and gold.
+constexpr SDL_Color kInk{0x2b, 0x22, 0x38, 255};
+constexpr SDL_Color kGold{0xf5, 0xc0, 0x2e, 255};
+constexpr float kOutside = 6;    // from the area's edge to the ring's outer edge
+constexpr float kWidth = 10;     // the whole ring, ink lines included
+constexpr float kInkLine = 2.5;  // each ink line
+constexpr float kRadius = 16;    // the outer corners
+constexpr int kCornerSteps = 6;
+
+struct Box {
+    float left, top, right, bottom;  // design pixels, top row first
+};
+
+// One contour of a rounded box, clockwise from the top left corner's start.
+std::vector<SDL_FPoint> contour(const Box& box, float radius) {
+    radius = std::max(0.0f, std::min({radius, (box.right - box.left) / 2, (box.bottom - box.top) / 2}));
+    const SDL_FPoint centres[4] = {{box.left + radius, box.top + radius},
+                                   {box.right - radius, box.top + radius},
+                                   {box.right - radius, box.bottom - radius},
+                                   {box.left + radius, box.bottom - radius}};
+    std::vector<SDL_FPoint> points;
+    for (int corner = 0; corner < 4; ++corner)
+        for (int step = 0; step <= kCornerSteps; ++step) {
+            const double angle = std::numbers::pi * (1.0 + 0.5 * (corner + double(step) / kCornerSteps));
+            points.push_back({centres[corner].x + float(std::cos(angle)) * radius,
+                              centres[corner].y + float(std::sin(angle)) * radius});
+        }
+    return points;
+}
+
+// The band between a box and the box `width` inside it, as triangles.
+void drawBand(SDL_Renderer* renderer, const Box& outer, float width, float radius, SDL_Color colour) {
+    const Box inner{outer.left + width, outer.top + width, outer.right - width, outer.bottom - width};
+    const std::vector<SDL_FPoint> out = contour(outer, radius), in = contour(inner, radius - width);
+    std::vector<SDL_Vertex> vertices;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        vertices.push_back({out[i], colour, {}});
+        vertices.push_back({in[i], colour, {}});
+    }
+    std::vector<int> triangles;
+    const int count = int(out.size());
+    for (int i = 0; i < count; ++i) {
+        const int a = 2 * i, b = 2 * i + 1, c = 2 * ((i + 1) % count), d = c + 1;
+        triangles.insert(triangles.end(), {a, b, c, b, d, c});
+    }
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), int(vertices.size()), triangles.data(),
+                       int(triangles.size()));
+}
+
+}  // namespace
+
+void drawFocusRing(SDL_Renderer* renderer, const TouchArea& area) {
+    const Box outer{area.left - kOutside, kDesignSize.height - area.top - kOutside, area.right + kOutside,
+                    kDesignSize.height - area.bottom + kOutside};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    drawBand(renderer, outer, kWidth, kRadius, kInk);
+    const Box gold{outer.left + kInkLine, outer.top + kInkLine, outer.right - kInkLine, outer.bottom - kInkLine};
+    drawBand(renderer, gold, kWidth - 2 * kInkLine, kRadius - kInkLine, kGold);
+}

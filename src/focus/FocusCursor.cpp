@@ -1,0 +1,177 @@
+#include "focus/FocusCursor.h"
+
+#include "focus/FocusPlaces.h"
+#include "platform/Director.h"
+#include "platform/Node.h"
+#include "stage_framework/StageFrame.h"
+
+#include <algorithm>
+
+namespace {
+
+// The running screen, then its popups in the order they are drawn: the last
+// one takes a touch.
+void collectLayers(const Node& node, std::vector<const Node*>& layers) {
+    if (node.isGameClass()) layers.push_back(&node);
+    for (const Node* child : node.childrenInDrawOrder())
+        collectLayers(*child, layers);
+}
+
+bool sameArea(const TouchArea& a, const TouchArea& b) {
+    return a.left == b.left && a.right == b.right && a.bottom == b.bottom && a.top == b.top;
+}
+
+std::optional<FocusDirection> directionOf(FocusKey key) {
+    switch (key) {
+    case FocusKey::Left:
+        return FocusDirection::Left;
+    case FocusKey::Right:
+        return FocusDirection::Right;
+    case FocusKey::Up:
+        return FocusDirection::Up;
+    case FocusKey::Down:
+        return FocusDirection::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+FocusCursor::FocusCursor(Director& director) : m_director(director) {}
+
+void FocusCursor::follow() {
+    std::vector<const Node*> layers;
+    if (const Scene* running = m_director.runningScene()) collectLayers(*running, layers);
+    const Node* top = layers.empty() ? nullptr : layers.back();
+    if (top == m_layer && (!top || top->className() == m_className)) return;
+
+    auto onDisplay = [&](const Node* layer) { return std::find(layers.begin(), layers.end(), layer) != layers.end(); };
+    if (m_layer && m_place && onDisplay(m_layer)) m_covered.push_back({m_layer, m_className, *m_place});
+    std::erase_if(m_covered,
+                  [&](const Covered& c) { return !onDisplay(c.layer) || c.layer->className() != c.className; });
+
+    m_layer = top;
+    m_className = top ? top->className() : "";
+    m_places = top ? focusPlacesOf(m_className) : std::vector<TouchTarget>{};
+    m_carrying = false;
+    m_carriedFrom.reset();
+    m_place.reset();
+    if (m_places.empty()) return;
+    auto covered = std::find_if(m_covered.begin(), m_covered.end(), [&](const Covered& c) { return c.layer == top; });
+    if (covered != m_covered.end()) {
+        m_place = std::min(covered->place, m_places.size() - 1);
+        m_covered.erase(covered, m_covered.end());
+    } else {
+        m_place = firstFocusPlace(m_className, m_places);
+    }
+}
+
+std::optional<TouchArea> FocusCursor::focused() {
+    follow();
+    if (!m_place) return std::nullopt;
+    return m_places[*m_place].area;
+}
+
+void FocusCursor::press(FocusKey key) {
+    ++m_presses;
+    follow();
+    switch (key) {
+    case FocusKey::Next:
+    case FocusKey::Previous:
+        move(std::nullopt, key == FocusKey::Next);
+        break;
+    case FocusKey::Touch:
+        touch(key);
+        break;
+    case FocusKey::Carry:
+        carry();
+        break;
+    case FocusKey::Back:
+        break;
+    default:
+        move(directionOf(key), true);
+        break;
+    }
+}
+
+void FocusCursor::release(FocusKey key) {
+    follow();
+    if (key == FocusKey::Back)
+        m_director.backKeyReleased();
+    else if (key == FocusKey::Touch || key == FocusKey::Carry)
+        letGo(key);
+}
+
+bool FocusCursor::visits(std::size_t place) const {
+    return (m_places[place].use == TouchUse::Drop) == m_carrying;
+}
+
+std::optional<std::size_t> FocusCursor::itemSlot() const {
+    for (std::size_t i = 0; i < m_places.size(); ++i)
+        if (sameArea(m_places[i].area, kItemSlotOnScreen)) return i;
+    return std::nullopt;
+}
+
+void FocusCursor::move(std::optional<FocusDirection> direction, bool forward) {
+    if (!m_place) return;
+    // A finger held on the item slot picks the item up as it moves off.
+    if (m_held && !m_carrying && m_place == itemSlot()) {
+        m_carrying = true;
+        m_carriedFrom = m_place;
+    }
+    // The focused place first, then those the focus may go to.
+    std::vector<TouchArea> areas{m_places[*m_place].area};
+    std::vector<std::size_t> indices{*m_place};
+    for (std::size_t i = 0; i < m_places.size(); ++i)
+        if (i != *m_place && visits(i)) {
+            areas.push_back(m_places[i].area);
+            indices.push_back(i);
+        }
+    const std::optional<std::size_t> to =
+        direction ? placeToward(areas, 0, *direction) : placeInReadingOrder(areas, 0, forward);
+    if (!to || *to == 0) return;
+    m_place = indices[*to];
+    if (!m_held) return;
+    m_fingerAt = centreOf(m_places[*m_place].area);
+    m_director.touchMove(m_fingerAt);
+}
+
+void FocusCursor::touch(FocusKey key) {
+    if (m_held || !m_place) return;
+    m_held = key;
+    m_fingerAt = centreOf(m_places[*m_place].area);
+    m_director.touchDown(m_fingerAt);
+}
+
+void FocusCursor::carry() {
+    const std::optional<std::size_t> slot = itemSlot();
+    if (m_held || !slot) return;
+    std::vector<TouchArea> drops;
+    std::vector<std::size_t> indices;
+    for (std::size_t i = 0; i < m_places.size(); ++i)
+        if (m_places[i].use == TouchUse::Drop) {
+            drops.push_back(m_places[i].area);
+            indices.push_back(i);
+        }
+    if (drops.empty()) return;
+    m_held = FocusKey::Carry;
+    m_carrying = true;
+    m_carriedFrom = m_place;
+    const Point from = centreOf(m_places[m_place.value_or(*slot)].area);
+    m_director.touchDown(centreOf(m_places[*slot].area));
+    m_place = indices[placeNearest(drops, from).value_or(0)];
+    m_fingerAt = centreOf(m_places[*m_place].area);
+    m_director.touchMove(m_fingerAt);
+}
+
+void FocusCursor::letGo(FocusKey key) {
+    if (m_held != key) return;
+    m_held.reset();
+    m_director.touchUp(m_fingerAt);
+    if (!m_carrying) return;
+    // The focus goes back to where the carrying started.
+    m_carrying = false;
+    if (m_carriedFrom) m_place = m_carriedFrom;
+    m_carriedFrom.reset();
+}

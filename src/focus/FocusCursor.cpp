@@ -4,6 +4,7 @@
 #include "platform/Director.h"
 #include "platform/Node.h"
 #include "stage_framework/StageFrame.h"
+#include "ui/LivePlaces.h"
 
 #include <algorithm>
 
@@ -19,6 +20,21 @@ void collectLayers(const Node& node, std::vector<const Node*>& layers) {
 
 bool sameArea(const TouchArea& a, const TouchArea& b) {
     return a.left == b.left && a.right == b.right && a.bottom == b.bottom && a.top == b.top;
+}
+
+std::optional<std::size_t> placeWith(const std::vector<TouchTarget>& places, const TouchArea& area) {
+    for (std::size_t i = 0; i < places.size(); ++i)
+        if (sameArea(places[i].area, area)) return i;
+    return std::nullopt;
+}
+
+// The places that move or come and go first, then the table's.
+std::vector<TouchTarget> placesOf(const Node& layer, const std::string& className) {
+    std::vector<TouchTarget> places;
+    if (const auto* live = dynamic_cast<const LivePlaces*>(&layer)) places = live->livePlaces();
+    const std::vector<TouchTarget> listed = focusPlacesOf(className);
+    places.insert(places.end(), listed.begin(), listed.end());
+    return places;
 }
 
 std::optional<FocusDirection> directionOf(FocusKey key) {
@@ -44,7 +60,10 @@ void FocusCursor::follow() {
     std::vector<const Node*> layers;
     if (const Scene* running = m_director.runningScene()) collectLayers(*running, layers);
     const Node* top = layers.empty() ? nullptr : layers.back();
-    if (top == m_layer && (!top || top->className() == m_className)) return;
+    if (top == m_layer && (!top || top->className() == m_className)) {
+        if (top) followPlaces(*top);
+        return;
+    }
 
     auto onDisplay = [&](const Node* layer) { return std::find(layers.begin(), layers.end(), layer) != layers.end(); };
     if (m_layer && m_place && onDisplay(m_layer)) m_covered.push_back({m_layer, m_className, *m_place});
@@ -53,7 +72,7 @@ void FocusCursor::follow() {
 
     m_layer = top;
     m_className = top ? top->className() : "";
-    m_places = top ? focusPlacesOf(m_className) : std::vector<TouchTarget>{};
+    m_places = top ? placesOf(*top, m_className) : std::vector<TouchTarget>{};
     m_carrying = false;
     m_carriedFrom.reset();
     m_place.reset();
@@ -63,6 +82,38 @@ void FocusCursor::follow() {
         m_place = std::min(covered->place, m_places.size() - 1);
         m_covered.erase(covered, m_covered.end());
     } else {
+        m_place = firstFocusPlace(m_className, m_places);
+    }
+}
+
+void FocusCursor::followPlaces(const Node& layer) {
+    if (!dynamic_cast<const LivePlaces*>(&layer)) return;
+    std::vector<TouchTarget> places = placesOf(layer, m_className);
+    const bool same = places.size() == m_places.size() &&
+                      std::equal(places.begin(), places.end(), m_places.begin(),
+                                 [](const TouchTarget& a, const TouchTarget& b) { return sameArea(a.area, b.area); });
+    if (same) return;
+    const std::optional<TouchArea> was = m_place ? std::optional(m_places[*m_place].area) : std::nullopt;
+    const std::optional<std::size_t> carriedFrom =
+        m_carriedFrom ? placeWith(places, m_places[*m_carriedFrom].area) : std::nullopt;
+    std::optional<std::size_t> appeared;
+    for (std::size_t i = 0; i < places.size() && !appeared; ++i)
+        if (!placeWith(m_places, places[i].area) && places[i].use != TouchUse::Drop) appeared = i;
+    m_places = std::move(places);
+    m_carriedFrom = carriedFrom;
+    // A place that comes up takes the focus, as a popup does; one that goes
+    // leaves it on the place nearest to it.
+    if (appeared && !m_held) {
+        m_place = appeared;
+    } else if (was) {
+        m_place = placeWith(m_places, *was);
+        if (!m_place) {
+            std::vector<TouchArea> areas;
+            for (const TouchTarget& place : m_places)
+                areas.push_back(place.area);
+            m_place = placeNearest(areas, centreOf(*was));
+        }
+    } else if (!m_places.empty()) {
         m_place = firstFocusPlace(m_className, m_places);
     }
 }
@@ -77,10 +128,6 @@ void FocusCursor::press(FocusKey key) {
     ++m_presses;
     follow();
     switch (key) {
-    case FocusKey::Next:
-    case FocusKey::Previous:
-        move(std::nullopt, key == FocusKey::Next);
-        break;
     case FocusKey::Touch:
         touch(key);
         break;
@@ -90,7 +137,7 @@ void FocusCursor::press(FocusKey key) {
     case FocusKey::Back:
         break;
     default:
-        move(directionOf(key), true);
+        move(key);
         break;
     }
 }
@@ -103,35 +150,46 @@ void FocusCursor::release(FocusKey key) {
         letGo(key);
 }
 
-bool FocusCursor::visits(std::size_t place) const {
-    return (m_places[place].use == TouchUse::Drop) == m_carrying;
-}
-
 std::optional<std::size_t> FocusCursor::itemSlot() const {
     for (std::size_t i = 0; i < m_places.size(); ++i)
         if (sameArea(m_places[i].area, kItemSlotOnScreen)) return i;
     return std::nullopt;
 }
 
-void FocusCursor::move(std::optional<FocusDirection> direction, bool forward) {
+std::optional<std::size_t> FocusCursor::placeAfter(std::size_t from, FocusKey key, bool carrying) const {
+    if (from >= m_places.size()) return std::nullopt;
+    // The place it starts from first, then those the focus may go to: the
+    // drop places while an item is carried, every place otherwise (a tap
+    // lands on a drop place too), each area once.
+    std::vector<TouchArea> areas{m_places[from].area};
+    std::vector<std::size_t> indices{from};
+    for (std::size_t i = 0; i < m_places.size(); ++i) {
+        if (carrying && m_places[i].use != TouchUse::Drop) continue;
+        const TouchArea& area = m_places[i].area;
+        if (std::none_of(areas.begin(), areas.end(), [&](const TouchArea& a) { return sameArea(a, area); })) {
+            areas.push_back(area);
+            indices.push_back(i);
+        }
+    }
+    std::optional<std::size_t> to;
+    if (const std::optional<FocusDirection> direction = directionOf(key))
+        to = placeToward(areas, 0, *direction);
+    else if (key == FocusKey::Next || key == FocusKey::Previous)
+        to = placeInReadingOrder(areas, 0, key == FocusKey::Next);
+    if (!to || *to == 0) return std::nullopt;
+    return indices[*to];
+}
+
+void FocusCursor::move(FocusKey key) {
     if (!m_place) return;
     // A finger held on the item slot picks the item up as it moves off.
     if (m_held && !m_carrying && m_place == itemSlot()) {
         m_carrying = true;
         m_carriedFrom = m_place;
     }
-    // The focused place first, then those the focus may go to.
-    std::vector<TouchArea> areas{m_places[*m_place].area};
-    std::vector<std::size_t> indices{*m_place};
-    for (std::size_t i = 0; i < m_places.size(); ++i)
-        if (i != *m_place && visits(i)) {
-            areas.push_back(m_places[i].area);
-            indices.push_back(i);
-        }
-    const std::optional<std::size_t> to =
-        direction ? placeToward(areas, 0, *direction) : placeInReadingOrder(areas, 0, forward);
-    if (!to || *to == 0) return;
-    m_place = indices[*to];
+    const std::optional<std::size_t> to = placeAfter(*m_place, key, m_carrying);
+    if (!to) return;
+    m_place = to;
     if (!m_held) return;
     m_fingerAt = centreOf(m_places[*m_place].area);
     m_director.touchMove(m_fingerAt);

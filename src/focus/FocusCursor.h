@@ -19,7 +19,7 @@ class Node;
 // would give it, at design points, and cannot tell.
 //
 // A finger put down on the item slot carries the item: the focus then moves
-// among the places an item is dropped on only, the finger with it, and
+// among the places an item is dropped on only (else it visits them all), the finger with it, and
 // letting go drops it there. The carry key does all of it from anywhere on a
 // stage. A popup coming up takes the focus; when it goes, the focus is back
 // where it was on the screen below.
@@ -38,6 +38,16 @@ public:
     // Keys and buttons pressed so far: a host shows the focus after one.
     long presses() const { return m_presses; }
 
+    // For planning key play: the places of the screen or popup on top, the
+    // one focused, and where a move key would take the focus from a place
+    // (among the drop places while carrying) without taking it there.
+    const std::vector<TouchTarget>& places() {
+        follow();
+        return m_places;
+    }
+    std::optional<std::size_t> place() const { return m_place; }
+    std::optional<std::size_t> placeAfter(std::size_t from, FocusKey key, bool carrying) const;
+
 private:
     struct Covered {
         const Node* layer;
@@ -47,13 +57,12 @@ private:
 
     // Catches up with what is on display: a new screen or popup on top.
     void follow();
-    void move(std::optional<FocusDirection> direction, bool forward);
+    // The same screen or popup on top, whose places moved or came and went.
+    void followPlaces(const Node& layer);
+    void move(FocusKey key);
     void touch(FocusKey key);
     void carry();
     void letGo(FocusKey key);
-    // The places the focus may go now: drop places while an item is carried,
-    // the others otherwise.
-    bool visits(std::size_t place) const;
     std::optional<std::size_t> itemSlot() const;
 
     Director& m_director;

@@ -27,7 +27,7 @@ public:
     // failed; 2: a bad script.
     int run(const Script& script);
     HeadlessPlatform& headless() { return m_platform; }
-    const FocusCursor& focus() const { return m_focus; }
+    FocusCursor& focus() { return m_focus; }
 
 private:
     // False when the script must stop with a failure.

@@ -43,21 +43,31 @@ Offset offsetToward(Point from, Point to, FocusDirection direction) {
     return offset;
 }
 
-// How well a candidate suits the move: on the near side before wrapped
-// round, within the 45 degrees before off to the side, then the nearest
-// along the way, then the nearest of all.
+// How well a candidate suits the move: level with the place it starts from
+// (their areas side by side, or one above the other) before the rest, so a
+// row or a column wraps round rather than leave for a place beside it; then
+// within the 45 degrees before off to the side; on the near side before
+// wrapped round; then the nearest along the way, then the nearest of all.
 struct Rank {
-    bool wrapped;
+    bool notLevel;
     bool offToTheSide;
+    bool wrapped;
     float along;
     float distance;
     bool betterThan(const Rank& other) const {
-        if (wrapped != other.wrapped) return !wrapped;
+        if (notLevel != other.notLevel) return !notLevel;
         if (offToTheSide != other.offToTheSide) return !offToTheSide;
+        if (wrapped != other.wrapped) return !wrapped;
         if (std::fabs(along - other.along) > kSameDistance) return along < other.along;
         return distance < other.distance;
     }
 };
+
+bool level(const TouchArea& a, const TouchArea& b, FocusDirection direction) {
+    if (direction == FocusDirection::Left || direction == FocusDirection::Right)
+        return a.bottom < b.top && b.bottom < a.top;
+    return a.left < b.right && b.left < a.right;
+}
 
 float distanceBetween(Point a, Point b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -78,7 +88,8 @@ std::optional<std::size_t> placeToward(std::span<const TouchArea> places, std::s
         const Point centre = centreOf(places[i]);
         if (i == from || centre == start) continue;
         const Offset offset = offsetToward(start, centre, direction);
-        const Rank rank{offset.wrapped, offset.across > offset.along, offset.along, distanceBetween(start, centre)};
+        const Rank rank{!level(places[from], places[i], direction), offset.across > offset.along, offset.wrapped,
+                        offset.along, distanceBetween(start, centre)};
         if (!best || rank.betterThan(bestRank)) {
             best = i;
             bestRank = rank;

@@ -11,9 +11,10 @@ enum class FocusDirection { Left, Right, Up, Down };
 Point centreOf(const TouchArea& area);
 
 // The place an arrow key goes to from the place at `from`: the nearest one
-// whose centre lies that way (within 45 degrees of it first, then anywhere
-// on that side), ties broken by the straight distance; past the edge it
-// wraps round to the far side. Nothing when there is no other place.
+// that way in the same row (or column), going on round past the edge to the
+// far side; else the nearest within 45 degrees of that way, else anywhere
+// on that side; ties broken by the straight distance. Nothing when there is
+// no other place.
 std::optional<std::size_t> placeToward(std::span<const TouchArea> places, std::size_t from, FocusDirection direction);
 
 // The place after (or, going back, before) `from` in reading order: rows

@@ -10,11 +10,12 @@
 
 namespace {
 
-// The pack's ink and gold.
+// The pack's ink and gold, so the ring reads as the game's own.
 constexpr SDL_Color kInk{0x2b, 0x22, 0x38, 255};
 constexpr SDL_Color kGold{0xf5, 0xc0, 0x2e, 255};
-constexpr float kOutside = 6;    // from the area's edge to the ring's outer edge
-constexpr float kWidth = 10;     // the whole ring, ink lines included
+constexpr float kWidth = 10;  // the whole ring, ink lines included
+constexpr float kGap = 2;     // between the area's edge and the ring
+constexpr float kOutside = kGap + kWidth;
 constexpr float kInkLine = 2.5;  // each ink line
 constexpr float kRadius = 16;    // the outer corners
 constexpr int kCornerSteps = 6;

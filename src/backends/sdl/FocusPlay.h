@@ -41,6 +41,8 @@ public:
     // Over the drawn frame, in design pixels.
     void drawRing(SDL_Renderer* renderer);
     bool ringShown() const { return m_shown; }
+    // For a program that takes the pointer's events before they reach handle.
+    void pointerUsed() { m_shown = false; }
 
     FocusCursor& cursor() { return m_cursor; }
     int gamepadsOpen() const { return int(m_gamepads.size()); }

@@ -23,8 +23,26 @@ export class ScriptError extends Error {
 
 const kArity = {
   lang: 1, time: 1, set: 2, boot: 0, frames: 1, down: 2, move: 2, up: 2, tap: 2, drag: 4, back: 0,
-  background: 0, foreground: 0, wait: [1, 2], get: 1, expect: 2,
+  background: 0, foreground: 0, wait: [1, 2], get: 1, expect: 2, key: [1, 2],
 };
+
+// stash-play's key names as the browser names the keys.
+const kKeys = {
+  left: ['ArrowLeft'], right: ['ArrowRight'], up: ['ArrowUp'], down: ['ArrowDown'], tab: ['Tab'],
+  'shift+tab': ['Shift', 'Tab'], enter: ['Enter'], space: ['Space'], d: ['KeyD'], escape: ['Escape'],
+  backspace: ['Backspace'],
+};
+
+// A key pressed and let go, or (down, up) only one of the two; a
+// modifier goes down before the key and up after it.
+async function pressKey(page, line, name, phase) {
+  const keys = kKeys[name];
+  if (!keys) throw new ScriptError(line, `unknown key '${name}'`);
+  if (phase !== undefined && phase !== 'down' && phase !== 'up')
+    throw new ScriptError(line, `key ${name} takes 'down' or 'up' after it, not '${phase}'`);
+  if (phase !== 'up') for (const key of keys) await page.keyboard.down(key);
+  if (phase !== 'down') for (const key of [...keys].reverse()) await page.keyboard.up(key);
+}
 const kWebArity = { viewport: 2, bardrag: [3, 5] };
 
 // One command per line, as stash-play reads them: { line, name, args }.
@@ -182,6 +200,7 @@ export async function playScript(page, commands, { backButton = false } = {}) {
         if (backButton) await page.goBack();
         else await page.keyboard.press(backKeys++ % 2 === 0 ? 'Escape' : 'Backspace');
         break;
+      case 'key': await pressKey(page, line, args[0], args[1]); break;
       case 'background': await setPageHidden(page, true); break;
       case 'foreground': await setPageHidden(page, false); break;
       case 'wait': {

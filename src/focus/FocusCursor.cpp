@@ -199,7 +199,7 @@ void FocusCursor::touch(FocusKey key) {
     if (m_held || !m_place) return;
     m_held = key;
     m_fingerAt = centreOf(m_places[*m_place].area);
-    m_director.touchDown(m_fingerAt);
+    putDown(m_fingerAt);
 }
 
 void FocusCursor::carry() {
@@ -217,10 +217,16 @@ void FocusCursor::carry() {
     m_carrying = true;
     m_carriedFrom = m_place;
     const Point from = centreOf(m_places[m_place.value_or(*slot)].area);
-    m_director.touchDown(centreOf(m_places[*slot].area));
+    putDown(centreOf(m_places[*slot].area));
     m_place = indices[placeNearest(drops, from).value_or(0)];
     m_fingerAt = centreOf(m_places[*m_place].area);
     m_director.touchMove(m_fingerAt);
+}
+
+void FocusCursor::putDown(Point at) {
+    ++m_fingersDown;
+    m_lastDown = at;
+    m_director.touchDown(at);
 }
 
 void FocusCursor::letGo(FocusKey key) {

@@ -37,6 +37,9 @@ public:
     bool holdsTouch() const { return m_held.has_value(); }
     // Keys and buttons pressed so far: a host shows the focus after one.
     long presses() const { return m_presses; }
+    // Fingers put down so far, and where the last one went down.
+    long fingersDown() const { return m_fingersDown; }
+    Point lastFingerDown() const { return m_lastDown; }
 
     // For planning key play: the places of the screen or popup on top, the
     // one focused, and where a move key would take the focus from a place
@@ -63,6 +66,7 @@ private:
     void touch(FocusKey key);
     void carry();
     void letGo(FocusKey key);
+    void putDown(Point at);
     std::optional<std::size_t> itemSlot() const;
 
     Director& m_director;
@@ -76,4 +80,6 @@ private:
     bool m_carrying = false;
     std::optional<std::size_t> m_carriedFrom;
     long m_presses = 0;
+    long m_fingersDown = 0;
+    Point m_lastDown;
 };

@@ -1,9 +1,15 @@
 #include "backends/sdl/FocusPlay.h"
 #include "backends/sdl/FocusRing.h"
+#include "desktop/DesktopGame.h"
+#include "screens/IntroScene.h"
 #include "script/ScriptRunner.h"
+#include "script/ScriptText.h"
 #include "stages/TouchTables.h"
+#include "tests/sdl/SdlFixtures.h"
 
 #include <SDL2/SDL.h>
+#include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -167,4 +173,48 @@ TEST_F(FocusPlayTest, AGamepadPluggedInPlaysAndIsLetGoWhenPulledOut) {
     deliverWaiting();
     EXPECT_EQ(m_play->gamepadsOpen(), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "gamepad gone: Test pad\n");
+}
+
+// The window's keys go into a recording as the script commands that play
+// them again; Escape stays the back key it always was.
+TEST(FocusRecordingTest, KeysAreWrittenAsKeyCommands) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    TempFolder folder("stash-key-recording");
+    DesktopOptions options;
+    options.assets = STASH_ASSET_DIR;
+    options.dataFolder = folder.path();
+    options.record = folder.path() / "game.play";
+    std::string error;
+    auto game = DesktopGame::open(options, error);
+    ASSERT_TRUE(game) << error;
+    game->director().replaceScene(IntroScene::createScene());
+    game->director().runFrame();
+    auto key = [&](Uint32 type, SDL_Scancode code, Uint16 mod = KMOD_NONE) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.scancode = code;
+        event.key.keysym.mod = mod;
+        game->handle(event);
+    };
+    key(SDL_KEYDOWN, SDL_SCANCODE_TAB, KMOD_LSHIFT);
+    key(SDL_KEYUP, SDL_SCANCODE_TAB, KMOD_LSHIFT);
+    key(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(game->focus().cursor().holdsTouch());
+    key(SDL_KEYUP, SDL_SCANCODE_RETURN);
+    key(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
+    game.reset();
+
+    std::ifstream in(options.record);
+    const Script script = parseScript(in);
+    ASSERT_FALSE(script.error) << script.error->message;
+    std::vector<std::string> lines;
+    for (const ScriptCommand& command : script.commands)
+        lines.push_back(formatCommand(command));
+    const auto boot = std::find(lines.begin(), lines.end(), "boot");
+    ASSERT_NE(boot, lines.end());
+    std::vector<std::string> input;
+    std::copy_if(boot + 1, lines.end(), std::back_inserter(input),
+                 [](const std::string& line) { return line.rfind("frames ", 0) != 0; });
+    EXPECT_EQ(input, (std::vector<std::string>{"key shift+tab", "key enter down", "key enter up", "back"}));
 }

@@ -41,7 +41,9 @@ std::vector<SDL_FPoint> contour(const Box& box, float radius) {
     return points;
 }
 
-// The band between a box and the box `width` inside it, as triangles.
+// The band between a box and the box `width` inside it: its straight sides
+// as rectangles, its round corners as triangles (the software renderer fills
+// a rectangle far faster than a long thin triangle).
 void drawBand(SDL_Renderer* renderer, const Box& outer, float width, float radius, SDL_Color colour) {
     const Box inner{outer.left + width, outer.top + width, outer.right - width, outer.bottom - width};
     const std::vector<SDL_FPoint> out = contour(outer, radius), in = contour(inner, radius - width);
@@ -51,13 +53,23 @@ void drawBand(SDL_Renderer* renderer, const Box& outer, float width, float radiu
         vertices.push_back({in[i], colour, {}});
     }
     std::vector<int> triangles;
-    const int count = int(out.size());
-    for (int i = 0; i < count; ++i) {
-        const int a = 2 * i, b = 2 * i + 1, c = 2 * ((i + 1) % count), d = c + 1;
-        triangles.insert(triangles.end(), {a, b, c, b, d, c});
-    }
+    for (int corner = 0; corner < 4; ++corner)
+        for (int step = 0; step < kCornerSteps; ++step) {
+            const int a = 2 * (corner * (kCornerSteps + 1) + step), b = a + 1, c = a + 2, d = a + 3;
+            triangles.insert(triangles.end(), {a, b, c, b, d, c});
+        }
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), int(vertices.size()), triangles.data(),
                        int(triangles.size()));
+    // Between the corners' centres, which the two contours share.
+    const float r = std::max(0.0f, std::min({radius, (outer.right - outer.left) / 2, (outer.bottom - outer.top) / 2}));
+    const SDL_FRect sides[] = {
+        {outer.left + r, outer.top, outer.right - outer.left - 2 * r, width},
+        {outer.left + r, inner.bottom, outer.right - outer.left - 2 * r, width},
+        {outer.left, outer.top + r, width, outer.bottom - outer.top - 2 * r},
+        {inner.right, outer.top + r, width, outer.bottom - outer.top - 2 * r},
+    };
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRectsF(renderer, sides, 4);
 }
 
 }  // namespace

@@ -170,6 +170,15 @@ describe('the browser game', () => {
         stashPlayTrace(script('keys_to_stage2_clear.play')));
     });
 
+  test('a gamepad alone, through the browser\'s Gamepad API, plays as stash-play does', { timeout: kTestMs }, async () => {
+    const { page, logs } = await newPage(session);
+    await openTestMode(session, page);
+    assert.deepEqual(await playInBrowser(page, logs, 'gamepad_to_stage3.play'),
+      stashPlayTrace(script('gamepad_to_stage3.play')));
+    // SDL names a pad of the standard layout by its mapping.
+    assert.ok(logs.other.includes('log: gamepad: Standard Gamepad'), JSON.stringify(logs.other));
+  });
+
   test('the quit popup\'s quit button ends the game and the page says so', { timeout: kTestMs }, async () => {
     const { page, logs } = await newPage(session);
     await openTestMode(session, page);

@@ -23,7 +23,7 @@ struct Layer {
 };
 
 // README's Layout list, top first; folders on one row may include each other.
-constexpr std::array<Layer, 21> kLayers{{
+constexpr std::array<Layer, 22> kLayers{{
     {"src/platform", 0},
     {"src/state", 1},
     {"src/audio", 1},
@@ -31,6 +31,7 @@ constexpr std::array<Layer, 21> kLayers{{
     {"src/screens", 3},
     {"src/stage_framework", 4},
     {"src/stages", 5},
+    {"src/focus", 6},
     {"src/app", 6},
     {"src/backends/headless", 7},
     {"src/backends/sqlite", 8},

@@ -96,6 +96,9 @@ TEST(MonkeyReproducer, EveryCommandTheMonkeySendsReadsBackAsAStashPlayScript) {
         makeCommand(Kind::Back),
         makeCommand(Kind::Background),
         makeCommand(Kind::Foreground),
+        makeKey(Kind::Key, "shift+tab", PressAndRelease),
+        makeKey(Kind::Key, "enter", PressOnly),
+        makeKey(Kind::Button, "west", ReleaseOnly),
     };
     std::istringstream in(formatScript(sent));
     Script script = parseScript(in);

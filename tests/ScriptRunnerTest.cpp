@@ -40,6 +40,13 @@ TEST(ScriptRunner, BadScriptsAreRefusedWithTheirLineAndNothingRuns) {
         {"wait\n", "line 3: wait takes 1 or 2 arguments, got 0"},
         {"boot now\n", "line 3: boot takes 0 arguments, got 1"},
         {"time -5\n", "line 3: time must be from 0"},
+        {"key\n", "line 3: key takes 1 or 2 arguments, got 0"},
+        {"key enter down now\n", "line 3: key takes 1 or 2 arguments, got 3"},
+        {"key f5\n", "line 3: unknown key 'f5' (left, right, up, down, tab, shift+tab, enter, space, d, escape"},
+        // A gamepad has no Enter, the keyboard no south button.
+        {"button enter\n", "line 3: unknown button 'enter' (dpleft,"},
+        {"key south\n", "line 3: unknown key 'south'"},
+        {"key enter sideways\n", "line 3: key enter takes 'down' or 'up' after it, not 'sideways'"},
     };
     for (const Case& c : cases) {
         Outcome outcome = play(std::string("boot\nframes 5\n") + c.script + "frames 1\n");

@@ -190,6 +190,9 @@ std::unique_ptr<DesktopGame> DesktopGame::open(const DesktopOptions& options, st
         if (!(game->m_recorder = Recorder::open(options.record, game->m_director, error))) return nullptr;
         game->m_recorder->start(game->m_device.language(), game->m_device.now(), game->m_store->entries());
         game->m_device.setWatcher(game->m_recorder.get());
+        game->m_focus.setHeard([recorder = game->m_recorder.get()](bool button, std::string_view name, KeyPhase phase) {
+            recorder->key(button, name, phase);
+        });
     }
     if (!game->openWindow(options, error)) return nullptr;
     // A replay launches the game where its script says.
@@ -308,6 +311,7 @@ bool DesktopGame::update() {
     // change by input shows with the next frame, so the window is drawn at
     // most once a frame.
     const bool changed = Node::displayChanges() != m_drawnChanges;
+    if (m_focus.ringChanged()) m_host.redraw();
     if (!m_host.inBackground() && ((due > 0 && changed) || m_host.needsRedraw())) draw(times);
     times.frame = m_director.framesRun();
     if (m_frameLog) m_frameLog->pass(times);
@@ -318,8 +322,11 @@ bool DesktopGame::update() {
 void DesktopGame::draw(PassTimes& times) {
     const std::uint64_t start = now();
     m_drawnChanges = Node::displayChanges();
+    // The ring moved or went: nothing of the last one may stay.
+    if (m_focus.ringChanged()) m_host.drawing().redrawWhole();
     m_host.paint();
     drawOverlays();
+    m_focus.drawRing(m_host.renderer());
     // The renderer queues its work; flushing here puts the painting in the
     // drawing's time rather than the present's.
     SDL_RenderFlush(m_host.renderer());
@@ -372,6 +379,7 @@ bool DesktopGame::waitForEvents(int ms) {
 }
 
 void DesktopGame::handle(const SDL_Event& event) {
+    if (m_focus.handle(event, m_touchHeld, replaying())) return;
     switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
@@ -391,7 +399,8 @@ void DesktopGame::handle(const SDL_Event& event) {
         break;
     case SDL_MOUSEBUTTONDOWN:
         // While a script plays, the player only watches.
-        if (event.button.button != SDL_BUTTON_LEFT || m_touchHeld || replaying()) break;
+        if (event.button.button != SDL_BUTTON_LEFT || m_touchHeld || m_focus.cursor().holdsTouch() || replaying())
+            break;
         if (auto point = touchAt(event.button.x, event.button.y)) {
             m_touchHeld = true;
             m_director.touchDown(*point);
@@ -467,7 +476,7 @@ void DesktopGame::setFullscreen(bool on) {
 }
 
 void DesktopGame::runFrame() {
-    const ReplayTarget game{m_director, *m_store, m_device, m_application};
+    const ReplayTarget game{m_director, *m_store, m_device, m_application, m_focus.cursor()};
     // A walkthrough's way to its stage plays at once; the stage in real time.
     while (replaying() && m_replay->isHurrying() && m_replay->playFrame(game)) {
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Application.h"
+#include "backends/sdl/FocusPlay.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlDevice.h"
 #include "backends/sdl/SdlHost.h"
@@ -74,6 +75,7 @@ public:
     bool inBackground() const { return m_host.inBackground(); }
     bool isFullscreen() const { return m_fullscreen; }
     const TouchOverlay& touchOverlay() const { return m_overlay; }
+    FocusPlay& focus() { return m_focus; }
     // The script being played with --replay; null without one.
     const Replay* replay() const { return m_replay.get(); }
     // Where F12 saved its last picture; empty before any.
@@ -118,6 +120,7 @@ private:
     PlatformInstallation m_installation{m_services};
     Application m_application;
     SdlHost m_host{m_director, m_application, m_assets};
+    FocusPlay m_focus{m_director};
     std::unique_ptr<FrameLog> m_frameLog;
     PassTimes m_lastPass;
     bool m_quit = false;

@@ -53,6 +53,10 @@ void Recorder::input(Kind kind, Point at) {
     write(touch ? makeCommand(kind, {at.x, at.y}) : makeCommand(kind));
 }
 
+void Recorder::key(bool button, std::string_view name, KeyPhase phase) {
+    write(makeKey(button ? Kind::Button : Kind::Key, name, phase));
+}
+
 void Recorder::languageAnswered(Language language) {
     if (language == m_language) return;
     m_language = language;

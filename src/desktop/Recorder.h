@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     // Input the game has just been handed: a touch at a design point, the
     // back key, background or foreground.
     void input(ScriptCommand::Kind kind, Point at = {});
+    // A key or a gamepad's button the focus cursor took.
+    void key(bool button, std::string_view name, KeyPhase phase);
     // Around every frame: what the game asks in a frame is set before it.
     void frameStarting() { m_inFrame = true; }
     void frameEnded() { m_inFrame = false; }

@@ -6,6 +6,7 @@
 #include "platform/RegularFile.h"
 #include "platform/Store.h"
 #include "script/ScriptInput.h"
+#include "script/ScriptKeys.h"
 #include "script/Walkthrough.h"
 
 #include <SDL2/SDL.h>
@@ -96,6 +97,8 @@ void Replay::execute(const ScriptCommand& command, const ReplayTarget& game) {
         mark(command, game.director.framesRun());
         return;
     }
+    // The focus ring shows where a key lands.
+    if (deliverKey(command, game.focus)) return;
     switch (command.kind) {
     case Kind::Lang:
         game.device.fixLanguage(scriptLanguage(command.text));

@@ -12,6 +12,7 @@
 
 class Application;
 class Director;
+class FocusCursor;
 class SdlDevice;
 class Store;
 struct SDL_Renderer;
@@ -22,6 +23,7 @@ struct ReplayTarget {
     Store& store;
     SdlDevice& device;
     Application& application;
+    FocusCursor& focus;
 };
 
 // Plays a stash-play script in the running game, one frame at a time as the

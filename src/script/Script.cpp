@@ -1,5 +1,6 @@
 #include "script/Script.h"
 
+#include "focus/FocusKeys.h"
 #include "platform/RegularFile.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct Grammar {
     Kind kind;
-    enum Args { None, Word, Number, WordNumber, Points2, Points4, WordOptionalNumber } args;
+    enum Args { None, Word, Number, WordNumber, Points2, Points4, WordOptionalNumber, KeyName } args;
 };
 
 const std::map<std::string, Grammar, std::less<>> kGrammar{
@@ -47,7 +48,32 @@ const std::map<std::string, Grammar, std::less<>> kGrammar{
     {"expect", {Kind::Expect, Grammar::WordNumber}},
     {"dump", {Kind::Dump, Grammar::None}},
     {"shot", {Kind::Shot, Grammar::Word}},
+    {"key", {Kind::Key, Grammar::KeyName}},
+    {"button", {Kind::Button, Grammar::KeyName}},
 };
+
+// "key NAME", "key NAME down", "key NAME up", and the same for a button.
+std::optional<std::string> keyCommand(const std::string& name, const std::vector<std::string>& args,
+                                      ScriptCommand& command) {
+    if (args.empty() || args.size() > 2) return name + " takes 1 or 2 arguments, got " + std::to_string(args.size());
+    const bool key = command.kind == Kind::Key;
+    if (!focusKeyNamed(focusKeyNames(!key), args[0])) {
+        std::string known;
+        for (const FocusKeyName& entry : focusKeyNames(!key))
+            known += std::string(known.empty() ? "" : ", ") + std::string(entry.name);
+        return "unknown " + name + " '" + args[0] + "' (" + known + ")";
+    }
+    command.text = args[0];
+    command.number = PressAndRelease;
+    if (args.size() == 1) return std::nullopt;
+    if (args[1] == "down")
+        command.number = PressOnly;
+    else if (args[1] == "up")
+        command.number = ReleaseOnly;
+    else
+        return name + " " + args[0] + " takes 'down' or 'up' after it, not '" + args[1] + "'";
+    return std::nullopt;
+}
 
 std::optional<long long> wholeNumber(const std::string& word) {
     long long value = 0;
@@ -146,6 +172,9 @@ std::optional<std::string> parseLine(const std::string& name, const std::vector<
         } else {
             problem = name + " takes 1 or 2 arguments, got " + std::to_string(args.size());
         }
+        break;
+    case Grammar::KeyName:
+        problem = keyCommand(name, args, command);
         break;
     }
     if (!problem) problem = checkRange(command);

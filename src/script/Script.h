@@ -1,5 +1,7 @@
 #pragma once
 
+#include "focus/FocusKeys.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -29,11 +31,13 @@ struct ScriptCommand {
         Expect,
         Dump,
         Shot,
+        Key,
+        Button,
     };
     Kind kind;
     int line = 0;
     std::string text;      // language code, key, class name or file
-    long long number = 0;  // time, value, frame count or wait limit
+    long long number = 0;  // time, value, frame count, wait limit or how a key goes (KeyPhase)
     std::vector<float> points;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/Printable.h"
 #include "platform/Sprite.h"
 #include "script/ScriptInput.h"
+#include "script/ScriptKeys.h"
 
 #include <cstdio>
 
@@ -44,7 +45,7 @@ bool ScriptRunner::fail(const ScriptCommand& command, const std::string& message
 
 bool ScriptRunner::execute(const ScriptCommand& command) {
     Director& director = m_platform.director();
-    if (deliverInput(command, director)) return true;
+    if (deliverInput(command, director) || deliverKey(command, m_focus)) return true;
     switch (command.kind) {
     case Kind::Lang:
         m_platform.device().setLanguage(scriptLanguage(command.text));
@@ -68,6 +69,8 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
     case Kind::Tap:
     case Kind::Drag:
     case Kind::Back:
+    case Kind::Key:
+    case Kind::Button:
         break;
     case Kind::Background:
         m_application.applicationDidEnterBackground();

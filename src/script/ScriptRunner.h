@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "backends/headless/HeadlessPlatform.h"
+#include "focus/FocusCursor.h"
 #include "platform/DisplayQuery.h"
 #include "script/Script.h"
 #include "script/ScriptInput.h"
@@ -26,6 +27,7 @@ public:
     // failed; 2: a bad script.
     int run(const Script& script);
     HeadlessPlatform& headless() { return m_platform; }
+    FocusCursor& focus() { return m_focus; }
 
 private:
     // False when the script must stop with a failure.
@@ -36,6 +38,7 @@ private:
 
     HeadlessPlatform m_platform;
     Application m_application;
+    FocusCursor m_focus{m_platform.director()};
     std::ostream& m_out;
     std::ostream& m_err;
     ShotFunction m_shot;

@@ -44,6 +44,10 @@ const char* nameOf(Kind kind) {
         return "dump";
     case Kind::Shot:
         return "shot";
+    case Kind::Key:
+        return "key";
+    case Kind::Button:
+        return "button";
     }
     return "?";
 }
@@ -69,6 +73,13 @@ ScriptCommand makeSet(const std::string& key, int value) {
     return command;
 }
 
+ScriptCommand makeKey(Kind kind, std::string_view name, KeyPhase phase) {
+    ScriptCommand command{kind};
+    command.text = name;
+    command.number = phase;
+    return command;
+}
+
 std::string formatCommand(const ScriptCommand& command) {
     std::string line = nameOf(command.kind);
     switch (command.kind) {
@@ -85,6 +96,12 @@ std::string formatCommand(const ScriptCommand& command) {
     case Kind::Get:
     case Kind::Shot:
         line += ' ' + command.text;
+        break;
+    case Kind::Key:
+    case Kind::Button:
+        line += ' ' + command.text;
+        if (command.number == PressOnly) line += " down";
+        if (command.number == ReleaseOnly) line += " up";
         break;
     default:
         break;

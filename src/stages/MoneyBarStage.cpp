@@ -64,6 +64,12 @@ TouchTargets MoneyBarStage::touchTargets() {
     return kTouchTargets;
 }
 
+std::vector<TouchTarget> MoneyBarStage::livePlaces() const {
+    if (m_moneyBox.x == kOffScreen || stageOver()) return {};
+    const TouchRect& box = m_moneyBox;
+    return {{{float(box.x), float(box.x + box.width - 1), float(box.y), float(box.y + box.height - 1)}}};
+}
+
 bool MoneyBarStage::init() {
     random_source::srand(static_cast<unsigned>(platform().device.now()));
     m_hearts = m_layout.hearts;

@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 #include "stage_framework/StageFrame.h"
 #include "stage_framework/TouchRect.h"
+#include "ui/LivePlaces.h"
 #include "ui/TouchTargets.h"
 
 #include <array>
@@ -31,10 +32,12 @@ struct MoneyBarLayout {
 
 // A bar fills, then the money flashes up somewhere for a moment: touching it
 // wins, and every other touch above the inventory costs a heart.
-class MoneyBarStage : public StageFrame {
+class MoneyBarStage : public StageFrame, public LivePlaces {
 public:
     bool init();
     static TouchTargets touchTargets();
+    // The money while it shows.
+    std::vector<TouchTarget> livePlaces() const override;
 
 protected:
     explicit MoneyBarStage(const MoneyBarLayout& layout) : StageFrame(layout.frame), m_layout(layout) {}

@@ -93,6 +93,12 @@ TouchTargets PianoPopup::touchTargets() {
     return kTouchTargets;
 }
 
+std::vector<TouchTarget> PianoPopup::livePlaces() const {
+    if ((m_state != Ready && m_state != Running) || m_nextTile >= kTileCount) return {};
+    const TouchRect& r = m_tiles[static_cast<std::size_t>(m_nextTile)].rect;
+    return {{{float(r.x), float(r.x + r.width - 1), float(r.y), float(r.y + r.height - 1)}}};
+}
+
 bool PianoPopup::init() {
     random_source::srand(static_cast<unsigned>(platform().device.now()));
     m_sound.pauseBackground();

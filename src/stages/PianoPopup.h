@@ -4,6 +4,7 @@
 #include "platform/Scene.h"
 #include "stage_framework/TouchRect.h"
 #include "state/SaveData.h"
+#include "ui/LivePlaces.h"
 #include "ui/TouchTargets.h"
 
 #include <array>
@@ -16,7 +17,7 @@ class Sprite;
 // own column, before it sinks out of reach. Every hit plays the next note.
 // A wrong column or a tile that gets away fails the tune. The stage below
 // learns the outcome only from "piano1onoff".
-class PianoPopup final : public Scene {
+class PianoPopup final : public Scene, public LivePlaces {
 public:
     static constexpr int kTileCount = 42;
     // The result the popup writes for the stage.
@@ -33,6 +34,8 @@ public:
     // The tile's place as it slides.
     TouchRect tileRect(int tile) const { return m_tiles[static_cast<std::size_t>(tile)].rect; }
     int nextTile() const { return m_nextTile; }
+    // The tile to touch next, as it slides.
+    std::vector<TouchTarget> livePlaces() const override;
 
 private:
     enum State { FadingIn = 0, Ready = 1, Running = 2, PlayedThrough = 100, Failed = 999 };

@@ -4,6 +4,7 @@
 #include "ui/SpriteTable.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -177,7 +178,11 @@ void PipeStage::lyingFunction() {
     ++m_flight;
     if (m_flight == kHudFadeAt) markStageOver();
     if (m_flight != kGameOverAt) return;
-    if (m_layout.countsGameOvers) m_saveData.setstage1hintcnt(m_saveData.getstage1hintcnt() + 1);
+    if (m_layout.countsGameOvers) {
+        // A damaged count at the top of its range stays there.
+        const int gameOvers = m_saveData.getstage1hintcnt();
+        m_saveData.setstage1hintcnt(gameOvers < std::numeric_limits<int>::max() ? gameOvers + 1 : gameOvers);
+    }
     stageGameOver(kGameOverPicture);
 }
 

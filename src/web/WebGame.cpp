@@ -1,5 +1,6 @@
 #include "web/WebGame.h"
 
+#include "backends/sdl/SdlRenderer.h"
 #include "backends/sdl/ViewMapping.h"
 #include "backends/sdl/WindowEvents.h"
 #include "platform/Geometry.h"
@@ -122,6 +123,7 @@ void WebGame::tick() {
     // As on the desktop: a frame that changed nothing on display leaves the
     // last picture up, and the page rests.
     const bool changed = Node::displayChanges() != m_drawnChanges;
+    if (m_focus.ringChanged()) m_host.redraw();
     if ((due > 0 && changed) || m_host.needsRedraw()) draw();
     if (due > 0) {
         const double spent = emscripten_get_now() - start;
@@ -140,7 +142,10 @@ void WebGame::handleEvents() {
 void WebGame::draw() {
     m_drawnChanges = Node::displayChanges();
     ++m_framesDrawn;
+    // The ring moved or went: nothing of the last one may stay.
+    if (m_focus.ringChanged()) m_host.drawing().redrawWhole();
     m_host.paint();
+    m_focus.drawRing(m_host.renderer());
     m_host.present();
     if (!m_shownFirstFrame) {
         m_shownFirstFrame = true;
@@ -150,6 +155,7 @@ void WebGame::draw() {
 
 void WebGame::handle(const SDL_Event& event) {
     if (const std::optional<PointerEvent> press = m_pointer->take(event)) return pointer(*press);
+    if (m_focus.handle(event, m_held.active)) return;
     switch (event.type) {
     case SDL_WINDOWEVENT:
         reactToWindowEvent(event.window, {[this] { m_host.enterBackground(); }, [this] { m_host.enterForeground(); },
@@ -167,11 +173,12 @@ void WebGame::handle(const SDL_Event& event) {
 }
 
 void WebGame::pointer(const PointerEvent& event) {
+    m_focus.pointerUsed();
     switch (event.phase) {
     case PointerEvent::Phase::Down:
-        // A second finger, or the mouse while a finger is down, is no touch;
-        // nor is a press in a bar.
-        if (m_held.active) return;
+        // A second finger, or the mouse while a finger or a key is down, is
+        // no touch; nor is a press in a bar.
+        if (m_held.active || m_focus.cursor().holdsTouch()) return;
         if (const std::optional<Point> at = touchAt(event.at.column, event.at.row)) {
             m_held = {true, event.finger, event.fingerId};
             m_director.touchDown(*at);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Application.h"
+#include "backends/sdl/FocusPlay.h"
 #include "backends/sdl/SdlDevice.h"
 #include "backends/sdl/SdlHost.h"
 #include "platform/AssetFolder.h"
@@ -40,10 +41,10 @@ private:
 };
 
 // The game on the page's canvas: SDL's window and renderer there, the mouse
-// and a finger as the single touch, the back key (Escape, Backspace and the
-// browser's own back button), the page hidden and shown as background and
-// foreground, sound, the progress in the browser's storage, and sixty logic
-// frames a second on the browser's own display frames.
+// and a finger as the single touch, the keys and gamepads on the focus
+// cursor, the back key (Escape, Backspace and the browser's own back button), the page hidden and shown as background
+// and foreground, sound, the progress in the browser's storage, and sixty logic frames a second on the browser's own
+// display frames.
 class WebGame final {
 public:
     // What one displayed frame cost, over the frames that ran game logic.
@@ -113,6 +114,7 @@ private:
     PlatformInstallation m_installation{m_services};
     Application m_application;
     SdlHost m_host{m_director, m_application, m_assets};
+    FocusPlay m_focus{m_director};
     std::unique_ptr<PointerInput> m_pointer;
     HeldTouch m_held;
     FrameCost m_cost;

@@ -11,6 +11,7 @@
 #include "desktop/Replay.h"
 #include "desktop/Screenshots.h"
 #include "desktop/TouchOverlay.h"
+#include "focus/FocusCursor.h"
 #include "script/ScriptRunner.h"
 #include "script/ScriptText.h"
 #include "tests/sdl/SdlFixtures.h"
@@ -193,7 +194,8 @@ Outcome playedByReplay(const std::string& text) {
     HeadlessPlatform platform(STASH_ASSET_DIR);
     Application application;
     SdlDevice device(Language::Other);
-    const ReplayTarget target{platform.director(), platform.rawStore(), device, application};
+    FocusCursor focus(platform.director());
+    const ReplayTarget target{platform.director(), platform.rawStore(), device, application, focus};
     while (replay.playFrame(target)) {
     }
     EXPECT_TRUE(replay.isOver());

@@ -197,6 +197,23 @@ describe('the browser game', () => {
     assert.deepEqual(await playInBrowser(page, logs, 'back_on_title.play'), stashPlayTrace(script('back_on_title.play')));
   });
 
+  test('the keyboard alone plays from the first launch to stage 2\'s clear, as stash-play does',
+    { timeout: kTestMs }, async () => {
+      const { page, logs } = await newPage(session);
+      await openTestMode(session, page);
+      assert.deepEqual(await playInBrowser(page, logs, 'keys_to_stage2_clear.play'),
+        stashPlayTrace(script('keys_to_stage2_clear.play')));
+    });
+
+  test('a gamepad alone, through the browser\'s Gamepad API, plays as stash-play does', { timeout: kTestMs }, async () => {
+    const { page, logs } = await newPage(session);
+    await openTestMode(session, page);
+    assert.deepEqual(await playInBrowser(page, logs, 'gamepad_to_stage3.play'),
+      stashPlayTrace(script('gamepad_to_stage3.play')));
+    // SDL names a pad of the standard layout by its mapping.
+    assert.ok(logs.other.includes('log: gamepad: Standard Gamepad'), JSON.stringify(logs.other));
+  });
+
   test('the quit popup\'s quit button ends the game and the page says so', { timeout: kTestMs }, async () => {
     const { page, logs } = await newPage(session);
     await openTestMode(session, page);

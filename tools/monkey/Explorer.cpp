@@ -78,8 +78,8 @@ std::uint64_t Random::next() {
     return z ^ (z >> 31);
 }
 
-Explorer::Explorer(std::uint64_t seed, Session& session, std::function<void(const ScriptCommand&)> sent)
-    : m_random(seed), m_session(session), m_sent(std::move(sent)) {}
+Explorer::Explorer(std::uint64_t seed, Session& session, std::function<void(const ScriptCommand&)> sent, bool keysOnly)
+    : m_random(seed), m_session(session), m_sent(std::move(sent)), m_keysOnly(keysOnly) {}
 
 std::optional<Failure> Explorer::send(const ScriptCommand& command) {
     m_sent(command);
@@ -116,6 +116,7 @@ std::optional<Failure> Explorer::plantStore() {
 }
 
 std::optional<Failure> Explorer::act() {
+    if (m_keysOnly) return actByKeys();
     const std::string top = m_session.watch().topClass();
     const TouchTargets targets = targetsOf(top);
     const bool onStage = stageNumberOf(top) > 0;
@@ -174,6 +175,70 @@ std::optional<Failure> Explorer::act() {
     }
     if (failure) return failure;
     return frames(m_random.between(0, 20));
+}
+
+// The same random play without a pointer: the focus moved about, places
+// touched, held and carried onto, the back key, trips away.
+std::optional<Failure> Explorer::actByKeys() {
+    const bool onStage = stageNumberOf(m_session.watch().topClass()) > 0;
+    enum Action { Move, Touch, Hold, Carry, Back, Away, Wait };
+    const std::array<int, 7> weights{40, 25, onStage ? 12 : 4, onStage ? 16 : 1, 4, 2, 7};
+    int roll = m_random.below(std::accumulate(weights.begin(), weights.end(), 0));
+    int action = 0;
+    while (roll >= weights[static_cast<std::size_t>(action)])
+        roll -= weights[static_cast<std::size_t>(action++)];
+    constexpr FocusKey kMoves[] = {FocusKey::Left, FocusKey::Right, FocusKey::Up,
+                                   FocusKey::Down, FocusKey::Next,  FocusKey::Previous};
+    auto anyMove = [&] { return kMoves[m_random.below(6)]; };
+    std::optional<Failure> failure;
+    switch (action) {
+    case Move:
+        failure = key(anyMove());
+        break;
+    case Touch:
+        // The rarely touched places get a touch now and then only, as by touch.
+        failure = key(focusedUse() == TouchUse::Rare && !m_random.percent(5) ? anyMove() : FocusKey::Touch);
+        break;
+    case Hold:
+    case Carry: {
+        // Held down a while, the focus maybe moved on meanwhile.
+        const FocusKey held = action == Hold ? FocusKey::Touch : FocusKey::Carry;
+        if ((failure = key(held, PressOnly))) break;
+        for (int moves = m_random.below(3); moves > 0 && !failure; --moves)
+            if (!(failure = frames(m_random.between(0, 60)))) failure = key(anyMove());
+        if (!failure && !(failure = frames(m_random.between(1, 300)))) failure = key(held, ReleaseOnly);
+        break;
+    }
+    case Back:
+        failure = key(FocusKey::Back);
+        break;
+    case Away:
+        if (!(failure = send(makeCommand(Kind::Background))) && !(failure = frames(m_random.between(0, 30))))
+            failure = send(makeCommand(Kind::Foreground));
+        break;
+    default:
+        failure = frames(m_random.between(60, 600));
+        break;
+    }
+    if (failure) return failure;
+    return frames(m_random.between(0, 20));
+}
+
+std::optional<TouchUse> Explorer::focusedUse() {
+    FocusCursor& focus = m_session.focus();
+    const std::vector<TouchTarget>& places = focus.places();
+    if (!focus.place()) return std::nullopt;
+    return places[*focus.place()].use;
+}
+
+std::optional<Failure> Explorer::key(FocusKey key, KeyPhase phase) {
+    // The keyboard or a gamepad, whichever comes up.
+    const bool button = m_random.percent(50);
+    std::vector<std::string_view> names;
+    for (const FocusKeyName& entry : focusKeyNames(button))
+        if (entry.key == key) names.push_back(entry.name);
+    const std::string_view name = names[static_cast<std::size_t>(m_random.below(static_cast<int>(names.size())))];
+    return send(makeKey(button ? Kind::Button : Kind::Key, name, phase));
 }
 
 const TouchTarget* Explorer::pick(TouchTargets targets, TouchUse use) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "focus/FocusKeys.h"
 #include "stages/TouchTables.h"
 #include "tools/monkey/Session.h"
 
@@ -27,8 +28,10 @@ private:
 // screen or popup answers to, the back key, trips to the background.
 class Explorer {
 public:
-    // Every command is handed to sent before it is played.
-    Explorer(std::uint64_t seed, Session& session, std::function<void(const ScriptCommand&)> sent);
+    // Every command is handed to sent before it is played. keysOnly: the
+    // player has no pointer, only the keyboard and a gamepad.
+    Explorer(std::uint64_t seed, Session& session, std::function<void(const ScriptCommand&)> sent,
+             bool keysOnly = false);
 
     // Plants the saved state, boots and plays about this many frames.
     std::optional<Failure> run(long frames);
@@ -37,6 +40,9 @@ private:
     std::optional<Failure> send(const ScriptCommand& command);
     std::optional<Failure> plantStore();
     std::optional<Failure> act();
+    std::optional<Failure> actByKeys();
+    std::optional<Failure> key(FocusKey key, KeyPhase phase = PressAndRelease);
+    std::optional<TouchUse> focusedUse();
     std::optional<Failure> touchTarget(TouchTargets targets);
     std::optional<Failure> hold(Point at, int frames);
     std::optional<Failure> dragFromSlot(TouchTargets targets);
@@ -49,4 +55,5 @@ private:
     Random m_random;
     Session& m_session;
     std::function<void(const ScriptCommand&)> m_sent;
+    bool m_keysOnly;
 };

@@ -80,16 +80,19 @@ RunReport collect(const ChildResult& child) {
 
 }  // namespace
 
-RunReport explore(const std::filesystem::path& assets, std::uint64_t seed, long frames) {
+RunReport explore(const std::filesystem::path& assets, std::uint64_t seed, long frames, bool keysOnly) {
     ChildResult child = runInChild(
         [&](std::FILE* report) {
             Session session(assets);
             std::size_t told = 0;
-            Explorer explorer(seed, session, [&](const ScriptCommand& command) {
-                reportReached(report, session, told);
-                reportLine(report, "cmd " + formatCommand(command));
-                armWatchdog(watchdogFor(command));
-            });
+            Explorer explorer(
+                seed, session,
+                [&](const ScriptCommand& command) {
+                    reportReached(report, session, told);
+                    reportLine(report, "cmd " + formatCommand(command));
+                    armWatchdog(watchdogFor(command));
+                },
+                keysOnly);
             auto failure = explorer.run(frames);
             return finish(report, session, failure);
         },

@@ -25,8 +25,9 @@ struct RunReport {
     int gameOvers = 0;
 };
 
-// Plants a store and plays at random from the seed for about this many frames.
-RunReport explore(const std::filesystem::path& assets, std::uint64_t seed, long frames);
+// Plants a store and plays at random from the seed for about this many
+// frames: by touch, or (keysOnly) with keys and gamepad buttons only.
+RunReport explore(const std::filesystem::path& assets, std::uint64_t seed, long frames, bool keysOnly = false);
 
 // Plays a stash-play script under the same checks.
 RunReport replay(const std::filesystem::path& assets, const std::string& script, bool quiet);

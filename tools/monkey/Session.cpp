@@ -17,6 +17,8 @@ bool isInput(Kind kind) {
     case Kind::Tap:
     case Kind::Drag:
     case Kind::Back:
+    case Kind::Key:
+    case Kind::Button:
     case Kind::Background:
     case Kind::Foreground:
         return true;
@@ -57,11 +59,13 @@ std::optional<Failure> Session::play(const ScriptCommand& command) {
     const Trace& trace = m_headless.trace();
     if (command.kind == Kind::Set) m_watch.planted(command.text, static_cast<int>(command.number));
     if (command.kind != Kind::Frames) {
+        const long fingersBefore = m_runner.focus().fingersDown();
         if (auto failure = runOne(command)) return failure;
         if (isInput(command.kind)) ++m_events;
         std::optional<Point> touchedAt;
         if (command.kind == Kind::Tap || command.kind == Kind::Down || command.kind == Kind::Drag)
             touchedAt = Point{command.points[0], command.points[1]};
+        if (m_runner.focus().fingersDown() != fingersBefore) touchedAt = m_runner.focus().lastFingerDown();
         return checked(m_watch.afterInput(director, trace, touchedAt));
     }
     const ScriptCommand oneFrame = makeCommand(Kind::Frames, 1LL);

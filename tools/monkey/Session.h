@@ -21,6 +21,8 @@ public:
     // The store as the game sees it, for choosing what to touch.
     Store& store() { return m_headless.rawStore(); }
     const Watch& watch() const { return m_watch; }
+    // What the keys move over.
+    FocusCursor& focus() { return m_runner.focus(); }
     long frames() const { return m_headless.director().framesRun(); }
     // Touches, back-key presses and trips to the background sent so far.
     long events() const { return m_events; }

@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: stash-monkey [--assets DIR] [--segment FRAMES] [--shrink-seconds S] [--keep-going] [--must-reach-all]\n"
-    "                    SEED FRAMES\n"
+    "                    [--keys] SEED FRAMES\n"
     "       stash-monkey [--assets DIR] --replay SCRIPT\n";
 
 struct Options {
@@ -32,6 +32,8 @@ struct Options {
     bool keepGoing = false;
     // Fail unless every screen, stage, popup and the ending came up.
     bool mustReachAll = false;
+    // Keys and gamepad buttons only, no touch.
+    bool keysOnly = false;
     std::string replayPath;
     std::uint64_t seed = 0;
     long frames = 0;
@@ -97,14 +99,15 @@ int runReplay(const Options& options) {
 }
 
 int runSeedFrames(const Options& options) {
-    std::cout << "stash-monkey seed " << options.seed << ", " << options.frames << " frames" << std::endl;
+    std::cout << "stash-monkey seed " << options.seed << ", " << options.frames << " frames"
+              << (options.keysOnly ? ", keys and buttons only" : "") << std::endl;
     long framesRun = 0, events = 0;
     int failures = 0, clears = 0, gameOvers = 0;
     std::set<std::string> reached;
     std::map<std::string, long> framesOn;
     for (int run = 1; framesRun < options.frames; ++run) {
         long frames = std::min(options.segment, options.frames - framesRun);
-        RunReport report = explore(options.assets, runSeed(options.seed, run), frames);
+        RunReport report = explore(options.assets, runSeed(options.seed, run), frames, options.keysOnly);
         // A run that quits early still uses up some of the frames, so the seed ends.
         framesRun += std::max(report.frames, std::min(frames, 1000L));
         events += report.events;
@@ -155,6 +158,8 @@ int main(int argc, char** argv) {
             options.keepGoing = true;
         } else if (arg == "--must-reach-all") {
             options.mustReachAll = true;
+        } else if (arg == "--keys") {
+            options.keysOnly = true;
         } else if (arg == "--assets" || arg == "--replay") {
             const char* text = value();
             if (!text) return usageError(arg + " needs a value");

@@ -1,12 +1,14 @@
 // Speed of the desktop game without a window: logic frames (the stages
 // over whole attempts, the piano with its tiles moving), drawn frames against
-// a bare SDL loop, screen building with a cold and a warm picture cache,
+// a bare SDL loop and with the focus ring over them, screen building with a cold and a warm picture cache,
 // store reads and writes. WindowBench.cpp has the runs in a window.
 
 #include "backends/headless/HeadlessPlatform.h"
+#include "backends/sdl/FocusRing.h"
 #include "backends/sdl/SdlRenderer.h"
 #include "backends/sqlite/SqliteStore.h"
 #include "desktop/bench/BenchSupport.h"
+#include "focus/FocusCursor.h"
 #include "platform/Sprite.h"
 #include "screens/IntroScene.h"
 #include "screens/LogoScene.h"
@@ -162,6 +164,27 @@ void drawnFrame(benchmark::State& state) {
     drawAndPresent(state, target.renderer, platform);
 }
 BENCHMARK(drawnFrame)->Unit(benchmark::kMicrosecond);
+
+// What key play adds to a drawn frame: the focus following the screen and
+// its ring drawn over the frame, on the stage grid (the ring moves on every
+// tenth frame).
+void focusRingOverFrame(benchmark::State& state) {
+    HeadlessPlatform platform(STASH_ASSET_DIR);
+    settledScreen(platform);
+    SoftwareTarget target;
+    SdlRenderer drawing(target.renderer, platform.assets());
+    FocusCursor focus(platform.director());
+    Scene& screen = *platform.director().runningScene();
+    drawing.drawFrame(screen);
+    long frame = 0;
+    for (auto _ : state) {
+        if (++frame % 10 == 0) focus.press(frame % 20 == 0 ? FocusKey::Left : FocusKey::Right);
+        drawing.drawFrame(screen);
+        if (const std::optional<TouchArea> area = focus.focused()) drawFocusRing(target.renderer, *area);
+        SDL_RenderPresent(target.renderer);
+    }
+}
+BENCHMARK(focusRingOverFrame)->Unit(benchmark::kMicrosecond);
 
 // The same pictures in the same places and order, drawn by a plain loop
 // over ready-made rectangles: what drawing costs without the display tree.

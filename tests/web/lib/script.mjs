@@ -23,8 +23,26 @@ export class ScriptError extends Error {
 
 const kArity = {
   lang: 1, time: 1, set: 2, boot: 0, frames: 1, down: 2, move: 2, up: 2, tap: 2, drag: 4, back: 0,
-  background: 0, foreground: 0, wait: [1, 2], get: 1, expect: 2,
+  background: 0, foreground: 0, wait: [1, 2], get: 1, expect: 2, key: [1, 2], button: [1, 2],
 };
+
+// stash-play's key names as the browser names the keys.
+const kKeys = {
+  left: ['ArrowLeft'], right: ['ArrowRight'], up: ['ArrowUp'], down: ['ArrowDown'], tab: ['Tab'],
+  'shift+tab': ['Shift', 'Tab'], enter: ['Enter'], space: ['Space'], d: ['KeyD'], escape: ['Escape'],
+  backspace: ['Backspace'],
+};
+
+// A key pressed and let go, or (down, up) only one of the two; a
+// modifier goes down before the key and up after it.
+async function pressKey(page, line, name, phase) {
+  const keys = kKeys[name];
+  if (!keys) throw new ScriptError(line, `unknown key '${name}'`);
+  if (phase !== undefined && phase !== 'down' && phase !== 'up')
+    throw new ScriptError(line, `key ${name} takes 'down' or 'up' after it, not '${phase}'`);
+  if (phase !== 'up') for (const key of keys) await page.keyboard.down(key);
+  if (phase !== 'down') for (const key of [...keys].reverse()) await page.keyboard.up(key);
+}
 const kWebArity = { viewport: 2, bardrag: [3, 5] };
 
 // One command per line, as stash-play reads them: { line, name, args }.
@@ -139,6 +157,48 @@ function languageCode(code) {
   return code === 'ko' || code === 'ja' ? code : '';
 }
 
+// A standard gamepad of the test's own, which the browser's Gamepad API
+// answers with once it is plugged in (at the first button command): the
+// buttons by the standard layout's numbers.
+const kButtons = {
+  south: 0, east: 1, west: 2, leftshoulder: 4, rightshoulder: 5, dpup: 12, dpdown: 13, dpleft: 14, dpright: 15,
+};
+
+// The game reads the pad's state as it handles its events; a test call
+// that only reads a stored value lets it.
+const handleEvents = (page) => testCall(page, 'stash_test_read', 'number', ['string'], ['mystage']);
+
+async function pressButton(page, line, name, phase) {
+  const index = kButtons[name];
+  if (index === undefined) throw new ScriptError(line, `unknown button '${name}'`);
+  if (phase !== undefined && phase !== 'down' && phase !== 'up')
+    throw new ScriptError(line, `button ${name} takes 'down' or 'up' after it, not '${phase}'`);
+  const plugged = await evaluate(page, () => {
+    if (window.stashTestPad) return false;
+    const pad = {
+      id: 'Test pad', index: 0, connected: true, mapping: 'standard', timestamp: 1, axes: [0, 0, 0, 0],
+      buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+    };
+    window.stashTestPad = pad;
+    Object.defineProperty(navigator, 'getGamepads', { configurable: true, value: () => [pad] });
+    const connected = new Event('gamepadconnected');
+    connected.gamepad = pad;
+    window.dispatchEvent(connected);
+    return true;
+  });
+  if (plugged) await handleEvents(page);
+  const set = async (down) => {
+    await evaluate(page, (button, isDown) => {
+      const pad = window.stashTestPad;
+      pad.buttons[button] = { pressed: isDown, touched: isDown, value: isDown ? 1 : 0 };
+      pad.timestamp += 1;
+    }, index, down);
+    await handleEvents(page);
+  };
+  if (phase !== 'up') await set(true);
+  if (phase !== 'down') await set(false);
+}
+
 async function setPageHidden(page, hidden) {
   await evaluate(page, (isHidden) => {
     for (const [name, value] of [['hidden', isHidden], ['visibilityState', isHidden ? 'hidden' : 'visible']])
@@ -182,6 +242,8 @@ export async function playScript(page, commands, { backButton = false } = {}) {
         if (backButton) await page.goBack();
         else await page.keyboard.press(backKeys++ % 2 === 0 ? 'Escape' : 'Backspace');
         break;
+      case 'key': await pressKey(page, line, args[0], args[1]); break;
+      case 'button': await pressButton(page, line, args[0], args[1]); break;
       case 'background': await setPageHidden(page, true); break;
       case 'foreground': await setPageHidden(page, false); break;
       case 'wait': {

@@ -25,7 +25,8 @@ echo "building the fuzz targets in $build"
 clang++ "${flags[@]}" "$root/tools/monkey/fuzz/ScriptFuzz.cpp" "$root/src/script/Script.cpp" \
   "$root/src/script/ScriptText.cpp" "$root/src/platform/RegularFile.cpp" -o "$build/fuzz-script"
 clang++ "${flags[@]}" "$root/tools/monkey/fuzz/StoreFuzz.cpp" "$root/src/backends/sqlite/SqliteStore.cpp" \
-  "$root/src/platform/Printable.cpp" -lsqlite3 -o "$build/fuzz-store"
+  "$root/src/backends/sqlite/SaveWriter.cpp" \
+  "$root/src/platform/Printable.cpp" -lsqlite3 -pthread -o "$build/fuzz-store"
 
 status=0
 for target in script store; do

@@ -1,6 +1,7 @@
 #include "script/ScriptRunner.h"
 #include "script/Walkthrough.h"
 #include "tests/support/KeyPlanner.h"
+#include "tests/support/Playthrough.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -12,13 +13,6 @@
 // the same game, frame for frame.
 
 namespace {
-
-std::string playthrough() {
-    std::ifstream in(STASH_PLAYTHROUGH);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct Played {
     int status;

@@ -1,20 +1,9 @@
 #include "script/ScriptRunner.h"
 #include "script/Walkthrough.h"
+#include "tests/support/Playthrough.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-
-namespace {
-
-std::string playthrough() {
-    std::ifstream in(STASH_PLAYTHROUGH);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 // Each stage's part of the whole game, played on its own from the title, is
 // the walkthrough a stuck player gets: it must reach the stage's end there

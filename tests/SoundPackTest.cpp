@@ -78,14 +78,10 @@ TEST(SoundPack, EverySoundIsHeardAtThePacksLoudnessUnderTheCeiling) {
 // the most a sound comes off centre now (hit, stagepung: 1.2-1.3 %); the
 // plucked strings were at 50-97 %.
 double worstOffsetOf(std::span<const std::int16_t> samples) {
-    std::vector<double> centre(samples.begin(), samples.end());
-    Biquad forwards, backwards;
-    forwards.lowpass(5.0, std::numbers::sqrt2 / 2);
-    backwards.lowpass(5.0, std::numbers::sqrt2 / 2);
-    for (double& sample : centre)
-        sample = forwards.next(sample);
-    for (auto it = centre.rbegin(); it != centre.rend(); ++it)
-        *it = backwards.next(*it);
+    Wave centre(samples.begin(), samples.end());
+    Biquad section;
+    section.lowpass(5.0, std::numbers::sqrt2 / 2);
+    filterBothWays(centre, section);
     const std::size_t window = samplesIn(0.05), hop = samplesIn(0.005);
     double worst = 0;
     for (std::size_t at = 0; at + window <= samples.size(); at += hop) {

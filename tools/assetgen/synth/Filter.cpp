@@ -67,3 +67,11 @@ void highpass(Wave& wave, double cutoff) {
     for (double& sample : wave)
         sample = filter.next(sample);
 }
+
+void filterBothWays(Wave& wave, const Biquad& section) {
+    Biquad forwards = section, backwards = section;
+    for (double& sample : wave)
+        sample = forwards.next(sample);
+    for (auto it = wave.rbegin(); it != wave.rend(); ++it)
+        *it = backwards.next(*it);
+}

@@ -30,3 +30,6 @@ private:
 
 void lowpass(Wave& wave, double cutoff);
 void highpass(Wave& wave, double cutoff);
+// The section run over the wave forwards and then back, so that what it
+// leaves is not shifted in time (and its slope is doubled).
+void filterBothWays(Wave& wave, const Biquad& section);

@@ -99,11 +99,7 @@ std::vector<std::int16_t> toSamples(const Wave& wave) {
 void removeOffset(Wave& wave) {
     // A high-pass at 30 Hz (under the lowest tone, the bomb's 40 Hz), run
     // forwards and back so nothing it leaves is shifted in time.
-    Biquad forwards, backwards;
-    forwards.highpass(30.0, std::numbers::sqrt2 / 2);
-    backwards.highpass(30.0, std::numbers::sqrt2 / 2);
-    for (double& sample : wave)
-        sample = forwards.next(sample);
-    for (auto it = wave.rbegin(); it != wave.rend(); ++it)
-        *it = backwards.next(*it);
+    Biquad section;
+    section.highpass(30.0, std::numbers::sqrt2 / 2);
+    filterBothWays(wave, section);
 }
